@@ -1,0 +1,74 @@
+#include "JumperLogic.h"
+
+namespace {
+
+constexpr qsizetype kMaxSignificantHexDigits = 8;
+
+// Deliberately ASCII-only: QChar::isDigit and friends accept other scripts'
+// digits, which the card's address field must not.
+std::optional<quint32> HexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return std::nullopt;
+}
+
+QString Hex(quint32 value)
+{
+    return QString::number(value, 16).toUpper();
+}
+
+} // namespace
+
+std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+
+    qsizetype firstSignificant = 0;
+    while (firstSignificant < text.size() && text[firstSignificant] == u'0')
+        ++firstSignificant;
+    const QStringView typed = text.sliced(firstSignificant);
+    if (typed.size() > kMaxSignificantHexDigits)
+        return std::nullopt;
+
+    quint32 value = 0;
+    for (QChar c : typed) {
+        const std::optional<quint32> digit = HexDigitValue(c);
+        if (!digit)
+            return std::nullopt;
+        value = (value << 4) | *digit;
+    }
+
+    DecodedBaseAddress decoded;
+    decoded.address = value & kBaseAddressMask;
+    const QString actual = Hex(decoded.address);
+    if (typed.toString().toUpper() != actual)
+        decoded.feedback = QStringLiteral("Actual: ") + actual;
+    for (int i = 0; i < kBaseJumperCount; ++i)
+        decoded.closed[i] = (decoded.address & (1u << (kLowestBaseAddressBit + i))) == 0;
+    return decoded;
+}
+
+QString EncodeBaseAddress(const BaseJumperStates& closed)
+{
+    quint32 address = 0;
+    for (int i = 0; i < kBaseJumperCount; ++i) {
+        if (!closed[i])
+            address |= 1u << (kLowestBaseAddressBit + i);
+    }
+    return Hex(address);
+}
+
+ChannelJumperArray ChannelJumperStates(int itemIndex)
+{
+    ChannelJumperArray closed{};
+    for (int k = 0; k < kChannelJumperCount; ++k)
+        closed[k] = k == itemIndex;
+    return closed;
+}

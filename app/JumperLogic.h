@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+// The card decodes only address lines A3..A9, so any other bit the user
+// types is ignored by the hardware.
+inline constexpr quint32 kBaseAddressMask = 0x3F8;
+inline constexpr int kLowestBaseAddressBit = 3;
+inline constexpr int kBaseJumperCount = 7;
+inline constexpr int kChannelJumperCount = 8;
+
+// Index 0 is jumper A3, index 6 is jumper A9; true means the jumper is fitted.
+using BaseJumperStates = std::array<bool, kBaseJumperCount>;
+// Index k is jumper CHk; true means the jumper is fitted.
+using ChannelJumperArray = std::array<bool, kChannelJumperCount>;
+
+struct DecodedBaseAddress {
+    quint32 address;          // always within kBaseAddressMask
+    QString feedback;         // empty when the text already names the address the card will use
+    BaseJumperStates closed;
+};
+
+// Returns nullopt unless text is plain hexadecimal that fits in 32 bits.
+std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text);
+QString EncodeBaseAddress(const BaseJumperStates& closed);
+// itemIndex is the selected channel 0..7, or -1 for none (every jumper open).
+ChannelJumperArray ChannelJumperStates(int itemIndex);

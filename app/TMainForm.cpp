@@ -1,0 +1,140 @@
+#include "TMainForm.h"
+
+#include "DescriptionReader.h"
+#include "JumperLogic.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <stdexcept>
+
+namespace {
+
+template <class T>
+void BindField(const TComponent& form, T*& field, const char* name)
+{
+    field = form.Find<T>(QString::fromLatin1(name));
+    if (!field)
+        throw std::logic_error(std::string("The main window has no ") + name);
+}
+
+} // namespace
+
+TMainForm::TMainForm(TComponent* owner)
+    : TForm(owner)
+{
+    SetName("MainForm");
+    const auto handler = [this](void (TMainForm::*method)(TComponent*)) {
+        return [this, method](TComponent* sender) { (this->*method)(sender); };
+    };
+    DescriptionReader reader(*this, {
+        {"BaseEditChange", handler(&TMainForm::BaseEditChange)},
+        {"BaseJumperClick", handler(&TMainForm::BaseJumperClick)},
+        {"CHComboChange", handler(&TMainForm::CHComboChange)},
+        {"CHJumperClick", handler(&TMainForm::CHJumperClick)},
+        {"ChanPanelEnter", handler(&TMainForm::ChanPanelEnter)},
+        {"Exit2Click", handler(&TMainForm::Exit2Click)},
+    });
+    reader.Read(BoardDescription());
+    BindFields();
+
+    // Centred on the screen at its design size, for when the user restores it from maximised.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate(this);
+}
+
+void TMainForm::BindFields()
+{
+    BindField(*this, BasePanel, "BasePanel");
+    BindField(*this, InPanel, "InPanel");
+    BindField(*this, OutPanel, "OutPanel");
+    BindField(*this, ChanPanel, "ChanPanel");
+    BindField(*this, BaseJumper3, "BaseJumper3");
+    BindField(*this, BaseJumper4, "BaseJumper4");
+    BindField(*this, BaseJumper5, "BaseJumper5");
+    BindField(*this, BaseJumper6, "BaseJumper6");
+    BindField(*this, BaseJumper7, "BaseJumper7");
+    BindField(*this, BaseJumper8, "BaseJumper8");
+    BindField(*this, BaseJumper9, "BaseJumper9");
+    BindField(*this, BaseLabelFeedback, "BaseLabelFeedback");
+    BindField(*this, BaseEdit, "BaseEdit");
+    BindField(*this, CHCombo, "CHCombo");
+    BindField(*this, MainMenu1, "MainMenu1");
+    BindField(*this, Exit2, "Exit2");
+    BindField(*this, Howtousethisprogram1, "Howtousethisprogram1");
+    BindField(*this, TechnicalSupport1, "TechnicalSupport1");
+}
+
+void TMainForm::FormCreate(TComponent*)
+{
+    for (int k = 0; k < int(CHJumpers.size()); ++k)
+        BindField(*this, CHJumpers[std::size_t(k)], ("CHJumper" + std::to_string(k)).c_str());
+}
+
+std::array<TTwoJumper*, 7> TMainForm::BaseJumpers() const
+{
+    return {BaseJumper3, BaseJumper4, BaseJumper5, BaseJumper6, BaseJumper7, BaseJumper8, BaseJumper9};
+}
+
+// An address the card cannot take is shown only by the box's colour: the feedback and
+// the jumpers keep showing the last address that could be decoded.
+void TMainForm::BaseEditChange(TComponent*)
+{
+    const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(BaseEdit->Text());
+    if (!decoded) {
+        BaseEdit->SetParentColor(true);
+        return;
+    }
+    BaseLabelFeedback->SetCaption(decoded->feedback);
+    const auto jumpers = BaseJumpers();
+    for (std::size_t n = 0; n < jumpers.size(); ++n)
+        jumpers[n]->SetClosed(decoded->closed[n]);
+    BaseEdit->SetColor(clWindow);
+}
+
+// The box's change event then runs BaseEditChange, which brings feedback and colour along.
+void TMainForm::BaseJumperClick(TComponent*)
+{
+    BaseJumperStates closed{};
+    const auto jumpers = BaseJumpers();
+    for (std::size_t n = 0; n < jumpers.size(); ++n)
+        closed[n] = jumpers[n]->Closed();
+    BaseEdit->SetText(EncodeBaseAddress(closed));
+}
+
+void TMainForm::CHComboChange(TComponent*)
+{
+    const ChannelJumperArray closed = ChannelJumperStates(CHCombo->ItemIndex());
+    for (std::size_t k = 0; k < CHJumpers.size(); ++k)
+        CHJumpers[k]->SetClosed(closed[k]);
+}
+
+// Setting the index raises no change event, so the jumpers are set here. The clicked jumper
+// ends closed even when the click had just opened it.
+void TMainForm::CHJumperClick(TComponent* sender)
+{
+    CHCombo->SetItemIndex(int(sender->Tag()));
+    CHComboChange(sender);
+}
+
+// The list takes the channel that the jumpers show, so the two never disagree; with no
+// single closed jumper there is nothing to show and the list stays as it is.
+void TMainForm::ChanPanelEnter(TComponent*)
+{
+    int closedChannel = -1;
+    for (std::size_t k = 0; k < CHJumpers.size(); ++k) {
+        if (!CHJumpers[k]->Closed())
+            continue;
+        if (closedChannel != -1)
+            return;
+        closedChannel = int(k);
+    }
+    if (closedChannel != -1)
+        CHCombo->SetItemIndex(closedChannel);
+}
+
+void TMainForm::Exit2Click(TComponent*)
+{
+    Close();
+}

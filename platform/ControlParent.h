@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+// A control's parent as the kit sees it. Controls placed on a form live in the form's
+// client area (the widget below its menu bar), but their parent is the form itself.
+QWidget* ParentControl(const QWidget* control);
+
+// Puts a control on a parent (a form, a panel). Qt hides a widget when it changes parent;
+// a control that was never hidden on purpose stays visible, as controls are by default.
+void SetParentControl(QWidget* control, QWidget* parent);

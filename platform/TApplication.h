@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+class TComponent;
+class TForm;
+
+// The application object: the main window, the idle event, and the default handling of
+// an exception that escapes an event handler (its message in a message box, then go on).
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    TForm* MainForm() const { return mainForm_; }
+    void SetMainForm(TForm* form) { mainForm_ = form; }
+
+    // Runs whenever the event queue has drained. Done is True on entry; the handler may
+    // assign another handler, or none, while it runs.
+    using TIdleEvent = std::function<void(TComponent* sender, bool& done)>;
+    TIdleEvent OnIdle;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+    void ShowException(const QString& message);
+
+    // Shows the main window maximised and runs the message loop until it closes.
+    int Run();
+
+private:
+    void Idle();
+
+    TForm* mainForm_ = nullptr;
+};
+
+TApplication* Application();

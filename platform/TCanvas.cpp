@@ -1,0 +1,105 @@
+#include "TCanvas.h"
+
+#include <QPen>
+
+namespace {
+
+// A box with elliptical corners; a rectangle has no corners, an ellipse is all corner.
+struct Figure {
+    QRectF box;
+    double rx;
+    double ry;
+
+    bool Covers(int x, int y) const
+    {
+        const double px = x + 0.5;
+        const double py = y + 0.5;
+        if (!box.contains(px, py) || px >= box.right() || py >= box.bottom())
+            return false;
+        if (rx <= 0 || ry <= 0)
+            return true;
+        const double dx = px < box.left() + rx ? px - (box.left() + rx)
+                        : px > box.right() - rx ? px - (box.right() - rx)
+                        : 0.0;
+        const double dy = py < box.top() + ry ? py - (box.top() + ry)
+                        : py > box.bottom() - ry ? py - (box.bottom() - ry)
+                        : 0.0;
+        return (dx * dx) / (rx * rx) + (dy * dy) / (ry * ry) <= 1.0;
+    }
+};
+
+} // namespace
+
+TCanvas::TCanvas(QPaintDevice* device)
+    : painter_(device)
+{
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    DrawFigure(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), 0, 0);
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
+{
+    DrawFigure(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), cornerWidth, cornerHeight);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    DrawFigure(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), x2 - x1, y2 - y1);
+}
+
+void TCanvas::Draw(int x, int y, const QImage& image)
+{
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(x, y, image);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::DrawFigure(const QRect& box, int cornerWidth, int cornerHeight)
+{
+    if (box.isEmpty())
+        return;
+    if (Pen.Style == psDash) {
+        DrawDashedFrame(box);
+        return;
+    }
+    const Figure outer{QRectF(box), cornerWidth / 2.0, cornerHeight / 2.0};
+    const Figure inner{QRectF(box).adjusted(1, 1, -1, -1), (cornerWidth - 2) / 2.0, (cornerHeight - 2) / 2.0};
+    const bool outlined = Pen.Style == psSolid;
+    const bool filled = Brush.Style == bsSolid;
+    const QColor penColor = ToQColor(Pen.Color);
+    const QColor brushColor = ToQColor(Brush.Color);
+
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        int runStart = box.left();
+        const QColor* runColor = nullptr;
+        auto flush = [&](int end) {
+            if (runColor)
+                painter_.fillRect(QRect(runStart, y, end - runStart, 1), *runColor);
+        };
+        for (int x = box.left(); x <= box.right() + 1; ++x) {
+            const QColor* color = nullptr;
+            if (x <= box.right() && outer.Covers(x, y)) {
+                const bool onOutline = outlined && !inner.Covers(x, y);
+                color = onOutline ? &penColor : filled ? &brushColor : nullptr;
+            }
+            if (color != runColor) {
+                flush(x);
+                runStart = x;
+                runColor = color;
+            }
+        }
+    }
+}
+
+void TCanvas::DrawDashedFrame(const QRect& box)
+{
+    QPen pen(ToQColor(Pen.Color));
+    pen.setStyle(Qt::DashLine);
+    pen.setWidth(0);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(box.adjusted(0, 0, -1, -1));
+}

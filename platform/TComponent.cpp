@@ -1,0 +1,56 @@
+#include "TComponent.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+TComponent::TComponent(TComponent* owner)
+    : owner_(owner)
+{
+    if (owner_)
+        owner_->components_.push_back(this);
+}
+
+TComponent::~TComponent()
+{
+    DestroyComponents();
+    if (owner_)
+        owner_->Remove(this);
+}
+
+void TComponent::DestroyComponents()
+{
+    // Destroying one component may take others with it (a widget's Qt children),
+    // and those leave this list on their own, so always re-read its end.
+    while (!components_.empty()) {
+        TComponent* last = components_.back();
+        components_.pop_back();
+        last->owner_ = nullptr;
+        delete last;
+    }
+}
+
+void TComponent::Remove(TComponent* component)
+{
+    components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
+}
+
+void TComponent::SetName(const QString& name)
+{
+    if (name.compare(name_, Qt::CaseInsensitive) == 0) {
+        name_ = name;
+        return;
+    }
+    if (owner_ && !name.isEmpty() && owner_->FindComponent(name))
+        throw std::invalid_argument("A component named " + name.toStdString() + " already exists");
+    name_ = name;
+}
+
+TComponent* TComponent::FindComponent(QStringView name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (TComponent* component : components_)
+        if (name.compare(component->name_, Qt::CaseInsensitive) == 0)
+            return component;
+    return nullptr;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <typeinfo>
+#include <vector>
+
+// Ownership in the class-library sense: an owner destroys what it owns, newest first.
+// A component destroyed any other way (a Qt parent deleting a child widget, say)
+// leaves its owner's list first, so nothing is ever destroyed twice.
+class TComponent {
+public:
+    explicit TComponent(TComponent* owner);
+    virtual ~TComponent();
+
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return owner_; }
+
+    const QString& Name() const { return name_; }
+    // Names are unique among the owner's components, compared without regard to letter case.
+    void SetName(const QString& name);
+
+    TComponent* FindComponent(QStringView name) const;
+    template <class T>
+    T* Find(QStringView name) const { return dynamic_cast<T*>(FindComponent(name)); }
+
+    int ComponentCount() const { return int(components_.size()); }
+    TComponent* Components(int index) const { return components_.at(std::size_t(index)); }
+
+    qintptr Tag() const { return tag_; }
+    void SetTag(qintptr tag) { tag_ = tag; }
+
+    // Hosted by a form designer. Never set at run time; tests set it to reach the designer branches.
+    bool IsDesigning() const { return designing_; }
+    void SetDesigning(bool designing) { designing_ = designing; }
+
+    // True while a description is being read into this component.
+    bool IsLoading() const { return loading_; }
+    void SetLoading(bool loading) { loading_ = loading; }
+
+protected:
+    void DestroyComponents();
+
+private:
+    void Remove(TComponent* component);
+
+    TComponent* owner_;
+    QString name_;
+    std::vector<TComponent*> components_;
+    qintptr tag_ = 0;
+    bool designing_ = false;
+    bool loading_ = false;
+};
+
+// The kit recognises its own classes by their exact class: a derived class does not count.
+template <class T, class U>
+bool IsExactly(const U* object)
+{
+    return object && typeid(*object) == typeid(T);
+}

@@ -1,0 +1,60 @@
+#include "TControl.h"
+
+#include <QMouseEvent>
+
+TControl::TControl(TComponent* owner)
+    : TComponent(owner)
+{
+}
+
+void TControl::Click()
+{
+    Fire(OnClick, this);
+}
+
+void TControl::CMMouseEnter(int) { }
+
+void TControl::CMMouseLeave(int) { }
+
+void TControl::paintEvent(QPaintEvent*)
+{
+    canvas_.emplace(this);
+    Paint();
+    canvas_.reset();
+}
+
+void TControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressed = leftPressed_ && event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = false;
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        Click();
+    QWidget::mouseReleaseEvent(event);
+}
+
+// The second press of a double click raises no further click: it neither arms one here
+// nor reaches mousePressEvent (which QWidget's default would do).
+void TControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TControl::enterEvent(QEnterEvent* event)
+{
+    CMMouseEnter(0);
+    QWidget::enterEvent(event);
+}
+
+void TControl::leaveEvent(QEvent* event)
+{
+    CMMouseLeave(0);
+    QWidget::leaveEvent(event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Events.h"
+#include "TCanvas.h"
+#include "TComponent.h"
+
+#include <QWidget>
+#include <optional>
+
+// A control is a QWidget that is also a component: Qt decides where it sits and paints,
+// the component model decides who destroys it.
+class TControl : public QWidget, public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+
+    TNotifyEvent OnClick;
+
+    // Raised when the left button is pressed in the control and released inside it.
+    virtual void Click();
+
+    // Mouse-enter and mouse-leave notifications. Qt's enter and leave events arrive with
+    // wParam 0; a control may call them itself with other values to relay them.
+    virtual void CMMouseEnter(int wParam);
+    virtual void CMMouseLeave(int wParam);
+
+    void Invalidate() { update(); }
+
+protected:
+    // The control's own painting, through Canvas(), which is valid only while Paint runs.
+    virtual void Paint() { }
+    TCanvas& Canvas() { return *canvas_; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    std::optional<TCanvas> canvas_;
+    bool leftPressed_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Events.h"
+#include "TColor.h"
+#include "TComponent.h"
+
+#include <QLineEdit>
+
+// A one-line text box. OnChange follows every change of the text, typed or set by a
+// handler; setting the text it already has is no change.
+class TEdit : public QLineEdit, public TComponent {
+public:
+    explicit TEdit(TComponent* owner);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+
+    TNotifyEvent OnChange;
+
+    // With ParentColor on, the box shows its parent's colour; setting a colour ends that.
+    TColor Color() const;
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool parentColor);
+
+private:
+    void ApplyColor();
+
+    TColor color_ = clWindow;
+    bool parentColor_ = false;
+};

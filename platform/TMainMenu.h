@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TComponent.h"
+#include "TMenuItem.h"
+
+#include <QMenuBar>
+#include <QPointer>
+
+
+// A form's menu bar. Items() is the root whose items stand on the bar.
+class TMainMenu : public TComponent {
+public:
+    explicit TMainMenu(TComponent* owner);
+    ~TMainMenu() override;
+
+    TMenuItem* Items() { return &root_; }
+    QMenuBar* MenuBar() const { return bar_; }
+
+private:
+    QPointer<QMenuBar> bar_;
+    TMenuItem root_;
+};

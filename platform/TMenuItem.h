@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Events.h"
+#include "TComponent.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class QAction;
+class QWidget;
+
+// One entry of a menu. An item with items of its own opens a submenu; the items of a main
+// menu's root stand on the menu bar.
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* owner);
+    ~TMenuItem() override;
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+    TNotifyEvent OnClick;
+    void Click();
+
+    int Count() const { return int(items_.size()); }
+    TMenuItem* Items(int index) const { return items_.at(std::size_t(index)); }
+    TMenuItem* Parent() const { return parent_; }
+
+    void Add(TMenuItem* item) { Insert(Count(), item); }
+    void Insert(int index, TMenuItem* item);
+
+    QAction* Action() const { return action_; }
+
+private:
+    friend class TMainMenu;
+    void Remove(TMenuItem* item);
+    QWidget* Host();
+
+    QAction* action_;
+    QPointer<QMenu> submenu_;
+    QPointer<QWidget> bar_;
+    TMenuItem* parent_ = nullptr;
+    std::vector<TMenuItem*> items_;
+    bool checked_ = false;
+};

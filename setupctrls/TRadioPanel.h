@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TAnchors.h"
+#include "TCustomPanel.h"
+
+#include <QStringList>
+
+class TTwoJumper;
+
+// Holds the controls for one area of the board together with the lines that explain it.
+// It lies hidden on the main window until a highlight's popup takes it in. When radio-
+// enabled, its jumpers form a one-of-many group.
+class TRadioPanel : public TCustomPanel {
+public:
+    explicit TRadioPanel(TComponent* owner);
+
+    bool RadioEnabled() const { return radioEnabled_; }
+    void SetRadioEnabled(bool enabled) { radioEnabled_ = enabled; }
+
+    const QStringList& Lines() const { return lines_; }
+    void SetLines(const QStringList& lines) { lines_ = lines; }
+
+    int MemoHeight() const { return memoHeight_; }
+    void SetMemoHeight(int height) { memoHeight_ = height; }
+
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors anchors) { anchors_ = anchors; }
+    // The anchors the panel takes once it sits in a popup.
+    TAnchors FinalAnchors() const { return finalAnchors_; }
+    void SetFinalAnchors(TAnchors anchors);
+
+    bool InPopup() const { return inPopup_; }
+    void SetInPopup() { inPopup_ = true; }
+
+    TNotifyEvent OnRadioChange;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+    // Closes Jumper and opens every other jumper of the panel.
+    void SelectJumper(TTwoJumper* jumper);
+
+protected:
+    void Paint() override;
+
+private:
+    bool radioEnabled_ = false;
+    QStringList lines_;
+    int memoHeight_ = 58;
+    TAnchors anchors_ = akLeft | akTop;
+    TAnchors finalAnchors_ = akLeft | akTop;
+    bool inPopup_ = false;
+    bool designHidden_ = false;
+};

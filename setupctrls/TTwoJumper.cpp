@@ -1,0 +1,122 @@
+#include "TTwoJumper.h"
+
+#include "ControlParent.h"
+#include "TRadioPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Halves go to the even neighbour, as the picture's proportions were worked out with.
+int RoundHalfEven(double value)
+{
+    return int(std::nearbyint(value));
+}
+
+} // namespace
+
+TTwoJumper::TTwoJumper(TComponent* owner)
+    : TGraphicControl(owner)
+{
+    resize(34, 18);
+}
+
+template <class T>
+void TTwoJumper::Update(T& member, T value)
+{
+    if (member == value)
+        return;
+    member = value;
+    Invalidate();
+}
+
+void TTwoJumper::SetClosed(bool closed) { Update(closed_, closed); }
+void TTwoJumper::SetBaseColor(TColor color) { Update(baseColor_, color); }
+void TTwoJumper::SetPinColor(TColor color) { Update(pinColor_, color); }
+void TTwoJumper::SetJumperColor(TColor color) { Update(jumperColor_, color); }
+void TTwoJumper::SetBorderStyle(TBorderStyle style) { Update(borderStyle_, style); }
+void TTwoJumper::SetOrientation(TOrientationType orientation) { Update(orientation_, orientation); }
+
+void TTwoJumper::Click()
+{
+    SetClosed(!closed_);
+    if (auto* panel = dynamic_cast<TRadioPanel*>(ParentControl(this)); IsExactly<TRadioPanel>(panel) && panel->RadioEnabled())
+        panel->SelectJumper(this);
+    TGraphicControl::Click();
+}
+
+void TTwoJumper::Paint()
+{
+    ExchangeSizeIfTurned();
+    const bool vertical = IsVertical(orientation_);
+    DrawHorizontal(vertical ? height() : width(), vertical ? width() : height());
+    Turn();
+    Canvas().Draw(0, 0, output_);
+    painted_ = true;
+}
+
+// A jumper turned onto the other axis after it was first painted takes the size of that
+// axis. Comparing axes, rather than counting changes, lets a turn there and back keep the size.
+void TTwoJumper::ExchangeSizeIfTurned()
+{
+    const bool vertical = IsVertical(orientation_);
+    if (painted_ && vertical != sizeIsVertical_)
+        resize(height(), width());
+    sizeIsVertical_ = vertical;
+}
+
+void TTwoJumper::DrawHorizontal(int w, int h)
+{
+    drawing_ = QImage(w, h, QImage::Format_RGB32);
+    TCanvas canvas(&drawing_);
+
+    const TColor background = BackgroundColor();
+    canvas.Pen = {background, psSolid};
+    canvas.Brush = {background, bsSolid};
+    canvas.Rectangle(0, 0, w, h);
+
+    const TColor body = closed_ ? jumperColor_ : baseColor_;
+    canvas.Pen = {borderStyle_ == bsSingle ? clBlack : body, psSolid};
+    canvas.Brush = {body, bsSolid};
+    if (closed_)
+        canvas.Rectangle(0, 0, w, h);
+    else
+        canvas.RoundRect(1, 1, w - 1, h - 1, h / 2, h / 2);
+
+    const int t = RoundHalfEven(w / 3.5);
+    const int cx = t + 1;
+    const int r = std::min(t / 3, RoundHalfEven(h / 4.0));
+    const int cy = h / 2;
+    canvas.Pen.Style = psClear;
+    canvas.Brush = {pinColor_, bsSolid};
+    canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
+    canvas.Ellipse(w - cx - r, cy - r, w - cx + r, cy + r);
+}
+
+void TTwoJumper::Turn()
+{
+    const int w = drawing_.width();
+    const int h = drawing_.height();
+    if (orientation_ == otUp) {
+        output_ = drawing_;
+        return;
+    }
+    output_ = IsVertical(orientation_) ? QImage(h, w, QImage::Format_RGB32) : QImage(w, h, QImage::Format_RGB32);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            const QRgb pixel = drawing_.pixel(x, y);
+            switch (orientation_) {
+            case otDown: output_.setPixel(w - 1 - x, h - 1 - y, pixel); break;
+            case otLeft: output_.setPixel(y, w - 1 - x, pixel); break;
+            case otRight: output_.setPixel(h - 1 - y, x, pixel); break;
+            case otUp: break;
+            }
+        }
+}
+
+TColor TTwoJumper::BackgroundColor() const
+{
+    const auto* panel = dynamic_cast<const TRadioPanel*>(ParentControl(this));
+    return IsExactly<TRadioPanel>(panel) ? panel->Color() : clBtnFace;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "TGraphicControl.h"
+
+#include <QImage>
+
+enum TOrientationType { otUp, otDown, otLeft, otRight };
+enum TBorderStyle { bsNone, bsSingle };
+
+// A picture of one two-pin jumper of the card: bare pins when open, a cap over both when
+// closed. Clicking it toggles the cap, as the user would fit or pull it.
+class TTwoJumper : public TGraphicControl {
+public:
+    explicit TTwoJumper(TComponent* owner);
+
+    bool Closed() const { return closed_; }
+    void SetClosed(bool closed);
+    TColor BaseColor() const { return baseColor_; }
+    void SetBaseColor(TColor color);
+    TColor PinColor() const { return pinColor_; }
+    void SetPinColor(TColor color);
+    TColor JumperColor() const { return jumperColor_; }
+    void SetJumperColor(TColor color);
+    TOrientationType Orientation() const { return orientation_; }
+    void SetOrientation(TOrientationType orientation);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+
+    void Click() override;
+
+protected:
+    void Paint() override;
+
+private:
+    static bool IsVertical(TOrientationType orientation) { return orientation == otLeft || orientation == otRight; }
+    void ExchangeSizeIfTurned();
+    void DrawHorizontal(int width, int height);
+    void Turn();
+    TColor BackgroundColor() const;
+    template <class T>
+    void Update(T& member, T value);
+
+    bool closed_ = false;
+    TColor baseColor_ = clGray;
+    TColor pinColor_ = clYellow;
+    TColor jumperColor_ = clMaroon;
+    TOrientationType orientation_ = otUp;
+    TBorderStyle borderStyle_ = bsSingle;
+
+    QImage drawing_;
+    QImage output_;
+    bool painted_ = false;
+    // The axis the present size fits; a later paint on the other axis exchanges width and height.
+    bool sizeIsVertical_ = false;
+};

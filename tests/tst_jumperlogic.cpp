@@ -1,0 +1,160 @@
+#include "JumperLogic.h"
+
+#include <QtTest>
+
+namespace {
+
+// Jumper patterns are written as one letter per jumper, lowest jumper first
+// (A3..A9 or CH0..CH7): 'C' = closed (fitted), 'O' = open. Comparing these
+// strings makes a failure show the whole pattern at a glance.
+template <std::size_t N>
+QString Pattern(const std::array<bool, N>& closed)
+{
+    QString pattern;
+    for (bool c : closed)
+        pattern += c ? u'C' : u'O';
+    return pattern;
+}
+
+BaseJumperStates BaseJumpersFromPattern(const QString& pattern)
+{
+    Q_ASSERT(pattern.size() == kBaseJumperCount);
+    BaseJumperStates closed{};
+    for (int i = 0; i < kBaseJumperCount; ++i)
+        closed[i] = pattern[i] == u'C';
+    return closed;
+}
+
+} // namespace
+
+class TestJumperLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodeValid_data();
+    void decodeValid();
+    void decodeInvalid_data();
+    void decodeInvalid();
+    void encode_data();
+    void encode();
+    void encodeDecodeRoundTrip();
+    void channelJumpers_data();
+    void channelJumpers();
+};
+
+void TestJumperLogic::decodeValid_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<QString>("jumpers");
+
+    QTest::newRow("300") << "300" << 0x300u << "" << "CCCCCOO";
+    QTest::newRow("one leading zero") << "0300" << 0x300u << "" << "CCCCCOO";
+    QTest::newRow("many leading zeros") << "00000000000300" << 0x300u << "" << "CCCCCOO";
+    QTest::newRow("lower case") << "2a8" << 0x2A8u << "" << "OCOCOCO";
+    QTest::newRow("lowest settable bit") << "8" << 0x8u << "" << "OCCCCCC";
+    QTest::newRow("highest settable value") << "3f8" << 0x3F8u << "" << "OOOOOOO";
+    QTest::newRow("bit below A3") << "301" << 0x300u << "Actual: 300" << "CCCCCOO";
+    QTest::newRow("zero") << "0" << 0x0u << "Actual: 0" << "CCCCCCC";
+    QTest::newRow("zeros") << "000" << 0x0u << "Actual: 0" << "CCCCCCC";
+    QTest::newRow("bit above A9") << "400" << 0x0u << "Actual: 0" << "CCCCCCC";
+    QTest::newRow("all low bits") << "7FF" << 0x3F8u << "Actual: 3F8" << "OOOOOOO";
+    QTest::newRow("32 bits") << "FFFFFFFF" << 0x3F8u << "Actual: 3F8" << "OOOOOOO";
+    QTest::newRow("32 bits after zero") << "0ffffffff" << 0x3F8u << "Actual: 3F8" << "OOOOOOO";
+}
+
+void TestJumperLogic::decodeValid()
+{
+    QFETCH(QString, text);
+    QFETCH(quint32, address);
+    QFETCH(QString, feedback);
+    QFETCH(QString, jumpers);
+
+    const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(text);
+    QVERIFY(decoded.has_value());
+    QCOMPARE(decoded->address, address);
+    QCOMPARE(decoded->feedback, feedback);
+    QCOMPARE(Pattern(decoded->closed), jumpers);
+}
+
+void TestJumperLogic::decodeInvalid_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("leading blank") << " 300";
+    QTest::newRow("trailing blank") << "300 ";
+    QTest::newRow("dollar prefix") << "$300";
+    QTest::newRow("0x prefix") << "0x300";
+    QTest::newRow("minus sign") << "-300";
+    QTest::newRow("plus sign") << "+300";
+    QTest::newRow("non-hex letter") << "3G0";
+    QTest::newRow("nine digits") << "100000000";
+    QTest::newRow("nine digits after zeros") << "00100000000";
+    QTest::newRow("full-width digits") << QStringLiteral(u"\uFF13\uFF10\uFF10");
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral(u"\u0663\u0660\u0660");
+    QTest::newRow("full-width letter") << QStringLiteral(u"2\uFF21" "8");
+}
+
+void TestJumperLogic::decodeInvalid()
+{
+    QFETCH(QString, text);
+    QVERIFY(!DecodeBaseAddress(text).has_value());
+}
+
+void TestJumperLogic::encode_data()
+{
+    QTest::addColumn<QString>("jumpers");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("all closed") << "CCCCCCC" << "0";
+    QTest::newRow("all open") << "OOOOOOO" << "3F8";
+    QTest::newRow("A3 open") << "OCCCCCC" << "8";
+    QTest::newRow("A9 open") << "CCCCCCO" << "200";
+    QTest::newRow("alternating") << "OCOCOCO" << "2A8";
+}
+
+void TestJumperLogic::encode()
+{
+    QFETCH(QString, jumpers);
+    QFETCH(QString, text);
+    QCOMPARE(EncodeBaseAddress(BaseJumpersFromPattern(jumpers)), text);
+}
+
+void TestJumperLogic::encodeDecodeRoundTrip()
+{
+    for (int bits = 0; bits < (1 << kBaseJumperCount); ++bits) {
+        BaseJumperStates closed{};
+        for (int i = 0; i < kBaseJumperCount; ++i)
+            closed[i] = (bits & (1 << i)) != 0;
+        const QString text = EncodeBaseAddress(closed);
+        const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(text);
+        QVERIFY2(decoded.has_value(), qPrintable(text));
+        QCOMPARE(Pattern(decoded->closed), Pattern(closed));
+        const bool allClosed = bits == (1 << kBaseJumperCount) - 1;
+        QCOMPARE(decoded->feedback, allClosed ? QStringLiteral("Actual: 0") : QString());
+    }
+}
+
+void TestJumperLogic::channelJumpers_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("jumpers");
+
+    QTest::newRow("none") << -1 << "OOOOOOOO";
+    QTest::newRow("first") << 0 << "COOOOOOO";
+    QTest::newRow("middle") << 5 << "OOOOOCOO";
+    QTest::newRow("last") << 7 << "OOOOOOOC";
+}
+
+void TestJumperLogic::channelJumpers()
+{
+    QFETCH(int, index);
+    QFETCH(QString, jumpers);
+    QCOMPARE(Pattern(ChannelJumperStates(index)), jumpers);
+}
+
+QTEST_APPLESS_MAIN(TestJumperLogic)
+#include "tst_jumperlogic.moc"

@@ -1,0 +1,342 @@
+#include "ControlParent.h"
+#include "MessageBox.h"
+#include "TCanvas.h"
+#include "TComboBox.h"
+#include "TCustomPanel.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TMainMenu.h"
+#include "TestMain.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <stdexcept>
+
+namespace {
+
+// Records its destruction, so a test can see who went, in which order, and how often.
+class Probe : public TComponent {
+public:
+    Probe(TComponent* owner, QString name, QStringList& log)
+        : TComponent(owner)
+        , log_(log)
+    {
+        SetName(name);
+    }
+    ~Probe() override { log_ << Name(); }
+
+private:
+    QStringList& log_;
+};
+
+class ProbeControl : public TControl {
+public:
+    ProbeControl(TComponent* owner, QString name, QStringList& log)
+        : TControl(owner)
+        , log_(log)
+    {
+        SetName(name);
+    }
+    ~ProbeControl() override { log_ << Name(); }
+
+private:
+    QStringList& log_;
+};
+
+class ThrowingControl : public TControl {
+public:
+    using TControl::TControl;
+    void Click() override { throw std::runtime_error("Jumper out of reach"); }
+};
+
+QImage Canvas(int w, int h, const std::function<void(TCanvas&)>& draw)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TCanvas canvas(&image);
+        draw(canvas);
+    }
+    return image;
+}
+
+QRect BoxOf(const QImage& image, QRgb color)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == color)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QCursor::setPos(QPoint(2000, 2000));
+    }
+
+    void ownerDestroysNewestFirst()
+    {
+        QStringList log;
+        auto* owner = new Probe(nullptr, "Owner", log);
+        new Probe(owner, "First", log);
+        new Probe(owner, "Second", log);
+        delete owner;
+        QCOMPARE(log, (QStringList{"Owner", "Second", "First"}));
+    }
+
+    void componentDeletedElsewhereLeavesItsOwner()
+    {
+        QStringList log;
+        Probe owner(nullptr, "Owner", log);
+        auto* window = new QWidget;
+        auto* control = new ProbeControl(&owner, "Control", log);
+        auto* kept = new ProbeControl(&owner, "Kept", log);
+        control->setParent(window);
+        delete window; // Qt deletes the control as the window's child
+        QCOMPARE(log, QStringList{"Control"});
+        QCOMPARE(owner.ComponentCount(), 1);
+        QCOMPARE(owner.Components(0), kept);
+    }
+
+    // A control whose Qt parent is destroyed by the owner while it is destroying
+    // another component: each goes exactly once.
+    void ownedWidgetsInsideOwnedWidgetsGoOnce()
+    {
+        QStringList log;
+        {
+            Probe owner(nullptr, "Owner", log);
+            auto* inner = new ProbeControl(&owner, "Inner", log);
+            auto* outer = new ProbeControl(&owner, "Outer", log);
+            inner->setParent(outer);
+        }
+        QCOMPARE(log, (QStringList{"Owner", "Outer", "Inner"}));
+    }
+
+    void namesAreFoundAndKeptUniqueWithoutRegardToCase()
+    {
+        QStringList log;
+        Probe owner(nullptr, "Owner", log);
+        auto* base = new Probe(&owner, "BaseAddress1", log);
+        QCOMPARE(owner.FindComponent(u"baseaddress1"), base);
+        QCOMPARE(owner.FindComponent(u"BaseAddress2"), nullptr);
+        QCOMPARE(owner.FindComponent(u""), nullptr);
+        auto* other = new Probe(&owner, "Other", log);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, other->SetName("BASEADDRESS1"));
+        QCOMPARE(other->Name(), QString("Other"));
+        base->SetName("baseAddress1");
+        QCOMPARE(base->Name(), QString("baseAddress1"));
+    }
+
+    void editRaisesOnChangeForEveryRealChange()
+    {
+        TEdit edit(nullptr);
+        QStringList seen;
+        edit.OnChange = [&](TComponent* sender) {
+            QCOMPARE(sender, &edit);
+            seen << edit.Text();
+        };
+        QTest::keyClicks(&edit, "2A");
+        edit.SetText("300");
+        edit.SetText("300");
+        QCOMPARE(seen, (QStringList{"2", "2A", "300"}));
+    }
+
+    void editParentColour()
+    {
+        TCustomPanel panel(nullptr);
+        panel.SetColor(clYellow);
+        auto* edit = new TEdit(&panel);
+        SetParentControl(edit, &panel);
+        QCOMPARE(edit->Color(), clWindow);
+        edit->SetParentColor(true);
+        QCOMPARE(edit->Color(), clYellow);
+        QCOMPARE(edit->palette().color(QPalette::Base), ToQColor(clYellow));
+        edit->SetColor(clWindow);
+        QVERIFY(!edit->ParentColor());
+        QCOMPARE(edit->palette().color(QPalette::Base), ToQColor(clWindow));
+    }
+
+    void comboRaisesOnChangeOnlyForTheUsersChoice()
+    {
+        TComboBox combo(nullptr);
+        combo.addItems({"A", "B", "C"});
+        combo.SetItemIndex(-1);
+        int changes = 0;
+        combo.OnChange = [&](TComponent*) { ++changes; };
+        combo.SetItemIndex(1);
+        QCOMPARE(changes, 0);
+        QTest::keyClick(&combo, Qt::Key_Down);
+        QCOMPARE(changes, 1);
+        QCOMPARE(combo.ItemIndex(), 2);
+    }
+
+    void panelEnterOnlyFromOutside()
+    {
+        TForm form(nullptr);
+        auto* outside = new TEdit(&form);
+        auto* panel = new TCustomPanel(&form);
+        auto* first = new TEdit(&form);
+        auto* second = new TEdit(&form);
+        SetParentControl(outside, &form);
+        SetParentControl(panel, &form);
+        SetParentControl(first, panel);
+        SetParentControl(second, panel);
+        int enters = 0;
+        panel->OnEnter = [&](TComponent* sender) {
+            QCOMPARE(sender, panel);
+            ++enters;
+        };
+        form.resize(200, 100);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        outside->setFocus();
+        QTRY_VERIFY(outside->hasFocus());
+        first->setFocus();
+        QTRY_COMPARE(enters, 1);
+        second->setFocus();
+        QTRY_VERIFY(second->hasFocus());
+        QCOMPARE(enters, 1);
+        outside->setFocus();
+        second->setFocus();
+        QTRY_COMPARE(enters, 2);
+    }
+
+    void controlParentIsTheFormNotItsClientArea()
+    {
+        TForm form(nullptr);
+        auto* panel = new TCustomPanel(&form);
+        auto* inner = new TCustomPanel(&form);
+        SetParentControl(panel, &form);
+        SetParentControl(inner, panel);
+        QCOMPARE(ParentControl(panel), &form);
+        QCOMPARE(ParentControl(inner), panel);
+        QCOMPARE(panel->parentWidget(), form.ClientArea());
+    }
+
+    void exceptionFromAHandlerIsReportedAndTheProgramGoesOn()
+    {
+        QStringList reported;
+        SetMessageBoxHandler([&](const QString& text, const QString&, unsigned flags) {
+            reported << text;
+            return flags & MB_ICONERROR ? IDOK : 0;
+        });
+        ThrowingControl control(nullptr);
+        QTest::mouseClick(&control, Qt::LeftButton);
+        QTest::mouseClick(&control, Qt::LeftButton);
+        SetMessageBoxHandler({});
+        QCOMPARE(reported, (QStringList{"Jumper out of reach", "Jumper out of reach"}));
+    }
+
+    void idleHandlerMayUnhookItself()
+    {
+        int runs = 0;
+        Application()->OnIdle = [&](TComponent*, bool& done) {
+            QVERIFY(done);
+            ++runs;
+            Application()->OnIdle = nullptr;
+        };
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(runs, 1);
+    }
+
+    void menuItemsKeepTheirOwnCheckMark()
+    {
+        TForm form(nullptr);
+        auto* menu = new TMainMenu(&form);
+        auto* file = new TMenuItem(&form);
+        auto* exit = new TMenuItem(&form);
+        file->SetCaption("&File");
+        exit->SetCaption("&Exit");
+        menu->Items()->Add(file);
+        file->Add(exit);
+        form.SetMenu(menu);
+        QList<bool> checkedAtClick;
+        exit->OnClick = [&](TComponent* sender) {
+            QCOMPARE(sender, exit);
+            checkedAtClick << exit->Checked();
+        };
+        exit->SetChecked(true);
+        exit->Action()->trigger();
+        exit->SetChecked(false);
+        exit->Action()->trigger();
+        QCOMPARE(checkedAtClick, (QList<bool>{true, false}));
+        QCOMPARE(menu->MenuBar()->actions().size(), 1);
+        QCOMPARE(menu->MenuBar()->actions().at(0)->text(), QString("&File"));
+    }
+
+    void menuItemsInsertAtAnIndex()
+    {
+        TForm form(nullptr);
+        auto* menu = new TMainMenu(&form);
+        const QStringList captions{"&File", "&Help", "&Settings"};
+        for (const QString& caption : captions) {
+            auto* item = new TMenuItem(&form);
+            item->SetCaption(caption);
+            if (caption == "&Settings")
+                menu->Items()->Insert(1, item);
+            else
+                menu->Items()->Add(item);
+        }
+        QStringList onBar;
+        for (const QAction* action : menu->MenuBar()->actions())
+            onBar << action->text();
+        QCOMPARE(onBar, (QStringList{"&File", "&Settings", "&Help"}));
+        QCOMPARE(menu->Items()->Items(1)->Caption(), QString("&Settings"));
+    }
+
+    // Figures cover their box (X1, Y1, X2, Y2) as the pixels X1..X2-1 and Y1..Y2-1.
+    void figuresCoverTheirBox_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<bool>("outlined");
+        QTest::newRow("rectangle") << 0 << true;
+        QTest::newRow("rectangle without pen") << 0 << false;
+        QTest::newRow("round rectangle") << 1 << true;
+        QTest::newRow("ellipse") << 2 << true;
+        QTest::newRow("ellipse without pen") << 2 << false;
+    }
+
+    void figuresCoverTheirBox()
+    {
+        QFETCH(int, figure);
+        QFETCH(bool, outlined);
+        const QImage image = Canvas(20, 20, [&](TCanvas& canvas) {
+            canvas.Pen = {clBlack, outlined ? psSolid : psClear};
+            canvas.Brush = {clRed, bsSolid};
+            if (figure == 0)
+                canvas.Rectangle(3, 4, 13, 10);
+            else if (figure == 1)
+                canvas.RoundRect(3, 4, 13, 10, 4, 4);
+            else
+                canvas.Ellipse(3, 4, 13, 10);
+        });
+        const QRgb outer = outlined ? qRgb(0, 0, 0) : qRgb(255, 0, 0);
+        QCOMPARE(BoxOf(image, outer), QRect(QPoint(3, 4), QPoint(12, 9)));
+        if (outlined)
+            QCOMPARE(BoxOf(image, qRgb(255, 0, 0)), QRect(QPoint(4, 5), QPoint(11, 8)));
+    }
+
+    void clearBrushLeavesTheInside()
+    {
+        const QImage image = Canvas(10, 10, [](TCanvas& canvas) {
+            canvas.Brush.Style = bsClear;
+            canvas.Rectangle(1, 1, 9, 9);
+        });
+        QCOMPARE(image.pixel(1, 1), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(8, 8), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(4, 4), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(9, 9), qRgb(255, 255, 255));
+    }
+};
+
+QX_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
