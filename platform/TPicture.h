@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+// One decoded JPEG graphic, held as a Format_RGB32 bitmap, plus a Transparent flag that is
+// stored for whoever draws the picture.
+class TPicture {
+public:
+    // Decodes JPEG data; on any failure the picture becomes empty, error (if given) gets a
+    // one-line reason, returns false. Data that libjpeg only warns about (a truncated file, a
+    // damaged scan) is a failure: it would show partly grey or garbled.
+    bool LoadFromJpegData(const QByteArray& data, QString* error = nullptr);
+    // Copies the graphic (shared until written, so cheap) and Transparent.
+    void Assign(const TPicture& other);
+    // Drops the graphic; Transparent stays as it was.
+    void Clear();
+
+    bool HasGraphic() const;              // a decoded image is held
+    int Width() const;                    // 0 when empty
+    int Height() const;
+    const QImage& Graphic() const;        // null QImage when empty
+
+    bool Transparent() const;             // plain stored flag, default false
+    void SetTransparent(bool transparent);
+
+    // Raised once after each call that changed the graphic or Transparent, with the new state
+    // already in place. A call that changes nothing (clearing an empty picture, a failed load
+    // into an empty one, assigning a picture that shares the graphic and flag) stays silent;
+    // every successful load counts as a change.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    QImage graphic_;
+    bool transparent_ = false;
+};

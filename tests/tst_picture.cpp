@@ -1,0 +1,309 @@
+#include "TPicture.h"
+
+#include <QtTest>
+
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+const QRgb kRed = qRgb(220, 30, 30);
+const QRgb kGreen = qRgb(30, 200, 60);
+const QRgb kBlue = qRgb(40, 50, 210);
+const QRgb kWhite = qRgb(250, 250, 250);
+
+// Four flat quadrants, so that the centre of each survives JPEG's blurring of colour edges.
+QImage Quadrants(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    const int half = side / 2;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, y < half ? (x < half ? kRed : kGreen) : (x < half ? kBlue : kWhite));
+    return image;
+}
+
+// Busy enough that most of the file is scan data, where truncation only draws a warning.
+QImage Texture(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, qRgb((x * 37 ^ y * 91) & 255, (x * y) & 255, (x + 3 * y) & 255));
+    return image;
+}
+
+// A legal progression of 1 + 63 * 11 scans: each AC coefficient of the single component is
+// sent alone, then refined bit by bit.
+std::vector<jpeg_scan_info> ManyScans()
+{
+    constexpr int kTopBit = 10;
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k <= 63; ++k) {
+        scans.push_back({1, {0}, k, k, 0, kTopBit});
+        for (int bit = kTopBit; bit > 0; --bit)
+            scans.push_back({1, {0}, k, k, bit, bit - 1});
+    }
+    return scans;
+}
+
+enum class Encoding { Baseline, Progressive, Grayscale, ManyScans };
+
+// Encodes with libjpeg itself, so the fixtures do not depend on which Qt image plugins exist.
+// Its default error handler is fine here: the input is always well formed.
+QByteArray EncodeJpeg(const QImage& source, Encoding encoding)
+{
+    const bool gray = encoding == Encoding::Grayscale || encoding == Encoding::ManyScans;
+    const QImage image = source.convertToFormat(gray ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+
+    info.image_width = image.width();
+    info.image_height = image.height();
+    info.input_components = gray ? 1 : 3;
+    info.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    if (encoding == Encoding::Progressive)
+        jpeg_simple_progression(&info);
+    const std::vector<jpeg_scan_info> scans = ManyScans();
+    if (encoding == Encoding::ManyScans) {
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
+
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<uchar*>(image.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+
+    QByteArray jpeg(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    return jpeg;
+}
+
+// Rewrites the size declared in the frame header, leaving the scan data as it was.
+QByteArray WithDeclaredSize(QByteArray jpeg, int width, int height)
+{
+    qsizetype at = 2;
+    while (at + 9 <= jpeg.size()) {
+        const auto marker = static_cast<uchar>(jpeg[at + 1]);
+        const int length = static_cast<uchar>(jpeg[at + 2]) << 8 | static_cast<uchar>(jpeg[at + 3]);
+        if (marker == 0xC0 || marker == 0xC2) {
+            jpeg[at + 5] = static_cast<char>(height >> 8);
+            jpeg[at + 6] = static_cast<char>(height);
+            jpeg[at + 7] = static_cast<char>(width >> 8);
+            jpeg[at + 8] = static_cast<char>(width);
+            return jpeg;
+        }
+        at += 2 + length;
+    }
+    qFatal("no frame header in the fixture");
+}
+
+bool Near(QRgb actual, QRgb expected)
+{
+    constexpr int kTolerance = 12;
+    return qAbs(qRed(actual) - qRed(expected)) <= kTolerance
+        && qAbs(qGreen(actual) - qGreen(expected)) <= kTolerance
+        && qAbs(qBlue(actual) - qBlue(expected)) <= kTolerance;
+}
+
+enum class Operation { Load, FailedLoad, Clear, AssignLoaded, AssignEmpty, AssignSelf, SetTransparent, KeepTransparent };
+
+} // namespace
+
+class TestPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodes_data();
+    void decodes();
+    void rejects_data();
+    void rejects();
+    void assignCopiesGraphicAndTransparent();
+    void onChangeFiresOncePerChange_data();
+    void onChangeFiresOncePerChange();
+};
+
+void TestPicture::decodes_data()
+{
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<bool>("gray");
+
+    QTest::newRow("baseline") << Encoding::Baseline << false;
+    QTest::newRow("progressive") << Encoding::Progressive << false;
+    QTest::newRow("grayscale") << Encoding::Grayscale << true;
+}
+
+void TestPicture::decodes()
+{
+    QFETCH(Encoding, encoding);
+    QFETCH(bool, gray);
+
+    const QImage source = Quadrants(32);
+    // The encoder sees what this conversion gives, so the decoded pixels should match it.
+    const QImage reference = source.convertToFormat(gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+
+    TPicture picture;
+    QString error = QStringLiteral("stale");
+    QVERIFY(picture.LoadFromJpegData(EncodeJpeg(source, encoding), &error));
+
+    QVERIFY(error.isEmpty());
+    QVERIFY(picture.HasGraphic());
+    QCOMPARE(picture.Width(), 32);
+    QCOMPARE(picture.Height(), 32);
+    const QImage& image = picture.Graphic();
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    for (const QPoint at : {QPoint(8, 8), QPoint(24, 8), QPoint(8, 24), QPoint(24, 24)}) {
+        const QRgb expected = reference.pixel(at);
+        const QRgb actual = image.pixel(at);
+        QVERIFY2(Near(actual, expected), qPrintable(QStringLiteral("at (%1, %2): %3, expected %4")
+                                                        .arg(at.x()).arg(at.y())
+                                                        .arg(actual, 8, 16).arg(expected, 8, 16)));
+        // Format_RGB32 promises an opaque 0xff in the unused byte; pixel() would hide a wrong one.
+        const QRgb stored = reinterpret_cast<const QRgb*>(image.constScanLine(at.y()))[at.x()];
+        QCOMPARE(qAlpha(stored), 255);
+    }
+}
+
+void TestPicture::rejects_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray small = EncodeJpeg(Quadrants(8), Encoding::Baseline);
+    const QByteArray busy = EncodeJpeg(Texture(64), Encoding::Baseline);
+
+    QTest::newRow("empty") << QByteArray() << "Empty input file";
+    QTest::newRow("garbage") << QByteArray("this is no photograph, just some text") << "Not a JPEG file";
+    QTest::newRow("cut in the header") << busy.left(30) << "Premature end of JPEG file";
+    QTest::newRow("cut in the scan data") << busy.left(busy.size() * 2 / 3) << "Premature end of JPEG file";
+    QTest::newRow("zero height") << WithDeclaredSize(small, 8, 0) << "Empty JPEG image";
+    QTest::newRow("too wide") << WithDeclaredSize(small, 16385, 8) << "16385 x 8 is outside 1..16384";
+    QTest::newRow("too tall") << WithDeclaredSize(small, 8, 16385) << "8 x 16385 is outside 1..16384";
+    // Allowed through the size check, then caught as data too short for what it declares.
+    QTest::newRow("widest allowed") << WithDeclaredSize(small, 16384, 8) << "Corrupt JPEG data";
+    QTest::newRow("too many scans") << EncodeJpeg(Quadrants(8), Encoding::ManyScans) << "More than 500 progressive scans";
+}
+
+void TestPicture::rejects()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, reason);
+
+    TPicture picture;
+    QVERIFY(picture.LoadFromJpegData(EncodeJpeg(Quadrants(8), Encoding::Baseline)));
+    int changes = 0;
+    picture.OnChange = [&] { ++changes; };
+
+    QString error;
+    QVERIFY(!picture.LoadFromJpegData(data, &error));
+
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY(!error.contains(u'\n'));
+    QVERIFY(!picture.HasGraphic());
+    QVERIFY(picture.Graphic().isNull());
+    QCOMPARE(picture.Width(), 0);
+    QCOMPARE(picture.Height(), 0);
+    QCOMPARE(changes, 1);
+}
+
+void TestPicture::assignCopiesGraphicAndTransparent()
+{
+    TPicture source;
+    QVERIFY(source.LoadFromJpegData(EncodeJpeg(Quadrants(32), Encoding::Baseline)));
+    source.SetTransparent(true);
+
+    TPicture copy;
+    copy.Assign(source);
+    source.Clear();
+
+    QVERIFY(copy.HasGraphic());
+    QCOMPARE(copy.Width(), 32);
+    QCOMPARE(copy.Height(), 32);
+    QVERIFY(Near(copy.Graphic().pixel(8, 8), kRed));
+    QVERIFY(copy.Transparent());
+
+    TPicture empty;
+    copy.Assign(empty);
+    QVERIFY(!copy.HasGraphic());
+    QVERIFY(!copy.Transparent());
+}
+
+void TestPicture::onChangeFiresOncePerChange_data()
+{
+    QTest::addColumn<bool>("startLoaded");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("load into empty") << false << Operation::Load << 1;
+    QTest::newRow("load over a graphic") << true << Operation::Load << 1;
+    QTest::newRow("failed load over a graphic") << true << Operation::FailedLoad << 1;
+    QTest::newRow("failed load into empty") << false << Operation::FailedLoad << 0;
+    QTest::newRow("clear a graphic") << true << Operation::Clear << 1;
+    QTest::newRow("clear empty") << false << Operation::Clear << 0;
+    QTest::newRow("assign a graphic") << false << Operation::AssignLoaded << 1;
+    QTest::newRow("assign empty over a graphic") << true << Operation::AssignEmpty << 1;
+    QTest::newRow("assign empty to empty") << false << Operation::AssignEmpty << 0;
+    QTest::newRow("assign itself") << true << Operation::AssignSelf << 0;
+    QTest::newRow("set transparent") << false << Operation::SetTransparent << 1;
+    QTest::newRow("transparent unchanged") << true << Operation::KeepTransparent << 0;
+}
+
+void TestPicture::onChangeFiresOncePerChange()
+{
+    QFETCH(bool, startLoaded);
+    QFETCH(Operation, operation);
+    QFETCH(int, changes);
+
+    const QByteArray jpeg = EncodeJpeg(Quadrants(16), Encoding::Baseline);
+    TPicture picture;
+    if (startLoaded)
+        QVERIFY(picture.LoadFromJpegData(jpeg));
+    TPicture loaded;
+    QVERIFY(loaded.LoadFromJpegData(jpeg));
+
+    int fired = 0;
+    bool graphicWhenFired = false;
+    bool transparentWhenFired = false;
+    picture.OnChange = [&] {
+        ++fired;
+        graphicWhenFired = picture.HasGraphic();
+        transparentWhenFired = picture.Transparent();
+    };
+
+    switch (operation) {
+    case Operation::Load: picture.LoadFromJpegData(jpeg); break;
+    case Operation::FailedLoad: picture.LoadFromJpegData(jpeg.left(jpeg.size() / 2)); break;
+    case Operation::Clear: picture.Clear(); break;
+    case Operation::AssignLoaded: picture.Assign(loaded); break;
+    case Operation::AssignEmpty: picture.Assign(TPicture()); break;
+    case Operation::AssignSelf: picture.Assign(picture); break;
+    case Operation::SetTransparent: picture.SetTransparent(true); break;
+    case Operation::KeepTransparent: picture.SetTransparent(false); break;
+    }
+
+    QCOMPARE(fired, changes);
+    if (fired) {
+        // Raised after the change, so a handler sees the new state.
+        QCOMPARE(graphicWhenFired, picture.HasGraphic());
+        QCOMPARE(transparentWhenFired, picture.Transparent());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPicture)
+#include "tst_picture.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Connectors.h"
+
+#include <QPointF>
+
+// Where the card's parts sit, in photograph pixels (600 x 650). The settings program draws
+// its rings over the P2, A3..A9, CH0..CH7 and P3 areas, so those parts must stay inside them.
+namespace layout {
+
+inline constexpr double kPitch = 15;
+
+inline constexpr EdgeHeader kP2{94.5, 26, kPitch, 30, -1};   // x 83..482, y 3..93
+inline constexpr EdgeHeader kP3{62, 17, kPitch, 616, +1};    // x 45..321, y 561..645
+
+inline constexpr QPointF kJ1Pin1(550, 110);
+inline constexpr int kJ1Positions = 30;
+
+inline constexpr QPointF kHoles[] = {{34, 52}, {566, 52}, {34, 594}, {566, 594}};
+
+// Pin i (from 1) of a dual-in-line package seen with its notch at the top: down the left
+// side, then up the right.
+inline QPointF DipPin(QPointF centre, int pinsPerSide, double rowSpacing, int pin)
+{
+    const double firstY = centre.y() - (pinsPerSide - 1) * kPitch / 2;
+    if (pin <= pinsPerSide)
+        return {centre.x() - rowSpacing / 2, firstY + (pin - 1) * kPitch};
+    return {centre.x() + rowSpacing / 2, firstY + (2 * pinsPerSide - pin) * kPitch};
+}
+
+inline constexpr QPointF kU1(190, 290);   // the 40-pin controller
+inline constexpr double kU1Rows = 90;
+inline QPointF U1Pin(int pin) { return DipPin(kU1, 20, kU1Rows, pin); }
+
+// Sixteen-pin chips: the address comparator and the four multiplexers.
+inline constexpr double kDip16Rows = 45;
+inline constexpr QPointF kU6(308, 185);
+inline constexpr QPointF kU2(400, 185), kU3(478, 185), kU4(400, 355), kU5(478, 355);
+inline QPointF Dip16Pin(QPointF centre, int pin) { return DipPin(centre, 8, kDip16Rows, pin); }
+
+inline constexpr QPointF kU7(75, 372);   // the eight-pin input amplifier
+inline QPointF U7Pin(int pin) { return DipPin(kU7, 4, kDip16Rows, pin); }
+
+inline constexpr QPointF kRn1Pin1(380, 445);   // an eight-pin resistor network
+
+// A3..A9, index 0..6 from the top: two pins side by side, x 285..339, y 262..403.
+inline QPointF AddressPin(int index, int side) { return {314.0 + side * kPitch, 273.0 + index * 20}; }
+
+// CH0..CH7: pins one above the other, pairs of channels evenly spread over x 62..317, y 514..554.
+inline QPointF ChannelPin(int channel, int lower)
+{
+    const double pairCentre = 62 + 255.0 * (2 * (channel / 2) + 1) / 8;
+    return {pairCentre + (channel % 2 ? 11 : -11), 527.0 + lower * kPitch};
+}
+
+} // namespace layout

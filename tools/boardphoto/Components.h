@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Layers.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QStringList>
+
+// A dual-in-line package standing upright in the photograph, its notch at the top.
+struct Dip {
+    QPointF centre;
+    int pinsPerSide;
+    double rowSpacing;
+    double pitch;
+    QStringList marking;   // lines as read with the notch on the left
+    double markingSize;
+};
+
+void DrawDip(Layers layers, const Dip& dip);
+
+// Through-hole parts between two pads, their bodies along the line a-b.
+void DrawResistor(Layers layers, QPointF a, QPointF b, const QList<QColor>& bands);
+void DrawCeramicCapacitor(Layers layers, QPointF a, QPointF b, const QColor& color);
+
+// Drawn on the parts layer only: a can's leads are out of sight beneath it.
+void DrawElectrolytic(QPainter& parts, QPointF centre, double radius);
+void DrawOscillator(Layers layers, const QRectF& can, const QStringList& marking);
+// A single-in-line resistor network, pins left to right from pin1.
+void DrawSipNetwork(Layers layers, QPointF pin1, int pins, double pitch, const QString& marking);
+
+// A printed paper label with a bar code, stuck flat on the board.
+void DrawSerialLabel(QPainter& board, const QRectF& label, const QString& text);
+
+// The colours of resistor bands, by digit.
+QColor BandColor(int digit);

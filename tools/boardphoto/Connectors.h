@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Layers.h"
+
+#include <QPointF>
+
+// A right-angle two-row header along a board edge, its pins reaching out past the edge.
+struct EdgeHeader {
+    double firstX;   // centre of the pin-1 column
+    int columns;
+    double pitch;
+    double edgeY;    // the board edge it sits on
+    int outward;     // -1: pins point up past a top edge; +1: down past a bottom edge
+};
+
+void DrawEdgeHeader(Layers layers, const EdgeHeader& header);
+
+// A straight header, pins standing up on a black spacer; rows run along x, positions along y.
+void DrawStandingHeader(Layers layers, QPointF pin1, int rows, int positions, double pitch);
+
+// Two pins with or without a jumper cap over them.
+void DrawJumper(Layers layers, QPointF pinA, QPointF pinB, bool capped);

@@ -1,0 +1,153 @@
+#include "Photo.h"
+
+#include "Board.h"
+#include "Card.h"
+#include "CardLayout.h"
+#include "Rng.h"
+#include "Shadow.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 650;
+// Drawn at twice the size and scaled down, which smooths edges the way a lens does.
+constexpr int kOversample = 2;
+
+QImage Canvas()
+{
+    QImage image(kWidth * kOversample, kHeight * kOversample, QImage::Format_ARGB32_Premultiplied);
+    // 72 dots per inch: a font's point size is then its size in photograph pixels.
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void Begin(QPainter& p, QImage& image)
+{
+    p.begin(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(kOversample, kOversample);
+}
+
+void DrawMat(QPainter& p)
+{
+    QRadialGradient light(QPointF(220, 220), 600);
+    light.setColorAt(0, QColor(96, 98, 102));
+    light.setColorAt(1, QColor(50, 52, 56));
+    p.fillRect(QRectF(0, 0, kWidth, kHeight), light);
+}
+
+void CastShadow(QPainter& p, const QImage& caster, QPointF offset, int radius, double opacity)
+{
+    p.save();
+    p.resetTransform();
+    p.drawImage(offset * kOversample, SoftShadow(caster, radius * kOversample, opacity));
+    p.restore();
+}
+
+// A touch of the softness of a real lens: half of each pixel mixed with a 3x3 blur.
+void Soften(QImage& photo)
+{
+    const QImage sharp = photo.copy();
+    const int w = photo.width();
+    const int h = photo.height();
+    for (int y = 0; y < h; ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            int sum[3] = {0, 0, 0};
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QRgb* row = reinterpret_cast<const QRgb*>(sharp.constScanLine(std::clamp(y + dy, 0, h - 1)));
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb c = row[std::clamp(x + dx, 0, w - 1)];
+                    const int weight = (2 - std::abs(dx)) * (2 - std::abs(dy));
+                    sum[0] += qRed(c) * weight;
+                    sum[1] += qGreen(c) * weight;
+                    sum[2] += qBlue(c) * weight;
+                }
+            }
+            const QRgb c = out[x];
+            out[x] = qRgb((qRed(c) * 16 + sum[0] + 16) / 32, (qGreen(c) * 16 + sum[1] + 16) / 32, (qBlue(c) * 16 + sum[2] + 16) / 32);
+        }
+    }
+}
+
+// Light falls off toward the lower right; the mask's dye and gloss vary a little over the
+// board; the sensor adds a fine grain.
+void Finish(QImage& photo)
+{
+    QImage boardMask(photo.size(), QImage::Format_Grayscale8);
+    boardMask.fill(0);
+    {
+        QPainter p(&boardMask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(board::Outline(), Qt::white);
+    }
+    const QPointF lightCentre(200, 180);
+    for (int y = 0; y < photo.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        const uchar* onBoard = boardMask.constScanLine(y);
+        for (int x = 0; x < photo.width(); ++x) {
+            const double distance = std::hypot(x - lightCentre.x(), y - lightCentre.y()) / 700.0;
+            const double board = onBoard[x] / 255.0;
+            double gain = 1.07 - 0.22 * distance * distance;
+            gain += board * (0.045 * ValueNoise(x / 38.0, y / 38.0, 11) + 0.02 * ValueNoise(x / 9.0, y / 9.0, 12));
+            gain += (1 - board) * 0.03 * ValueNoise(x / 5.0, y / 5.0, 17);
+            // The window's reflection in the glossy mask, a broad band across the card.
+            const double fromBand = (x + 0.8 * y - 560) / 90.0;
+            const double gloss = board * 20 * std::exp(-fromBand * fromBand);
+            const double grain = 2.2 * Hash2(x, y, 13) + gloss;
+            const auto channel = [&](int value, std::uint32_t seed) {
+                return qBound(0, qRound(value * gain + grain + 0.8 * Hash2(x, y, seed)), 255);
+            };
+            row[x] = qRgb(channel(qRed(row[x]), 14), channel(qGreen(row[x]), 15), channel(qBlue(row[x]), 16));
+        }
+    }
+}
+
+} // namespace
+
+QImage RenderBoardPhoto()
+{
+    QImage photo = Canvas();
+    QImage parts = Canvas();
+    QPainter board;
+    QPainter partsPainter;
+    Begin(board, photo);
+    Begin(partsPainter, parts);
+
+    DrawMat(board);
+    {
+        QImage outline = Canvas();
+        QPainter p;
+        Begin(p, outline);
+        p.fillPath(board::Outline(), Qt::black);
+        p.end();
+        CastShadow(board, outline, {6, 8}, 7, 0.75);
+    }
+    board::DrawSubstrate(board);
+    card::DrawCopper(board);
+    for (const QPointF hole : layout::kHoles)
+        board::DrawMountingHole(board, hole);
+    card::DrawSilk(board);
+    card::DrawParts({board, partsPainter});
+    partsPainter.end();
+
+    CastShadow(board, parts, {2.5, 3.5}, 3, 0.6);
+    board.resetTransform();
+    board.drawImage(0, 0, parts);
+    board.end();
+
+    QImage result = photo.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_RGB32);
+    Soften(result);
+    Finish(result);
+    return result;
+}
