@@ -1,7 +1,6 @@
 #include "BoardDescription.h"
 
-#include "TColor.h"
-#include "TTwoJumper.h"
+#include "SetupCtrls.h"
 
 #include <QRect>
 
@@ -35,7 +34,12 @@ Entry ChannelLabel(const char* name, int left, int top, const char* caption, Qt:
 
 Entry Panel(const char* name, QRect bounds, QStringList lines, std::vector<Entry::Event> events = {})
 {
-    return {name, "TRadioPanel", "MainForm", {{"Bounds", bounds}, {"Lines", lines}, {"Visible", true}}, std::move(events), {}};
+    return {name, "TRadioPanel", "MainForm", {{"Bounds", bounds}, {"Lines", lines}}, std::move(events), {}};
+}
+
+Entry Highlight(const char* name, QRect bounds, const char* title, const char* panel, THighlightType type = htSettings)
+{
+    return {name, "TBoardHighlight", "BoardImage1", {{"Bounds", bounds}, {"HighlightType", int(type)}, {"Title", title}}, {}, {{"RadioPanel", panel}}};
 }
 
 Entry MenuItem(const char* name, const char* caption, const char* parent, const char* handler = nullptr)
@@ -52,6 +56,15 @@ std::vector<Entry> MakeBoardDescription()
         {"MainForm", "TMainForm", "",
          {{"Caption", "Setup"}, {"Color", clWhite}, {"Font.Name", "MS Sans Serif"}, {"Font.Height", -11}, {"Bounds", QRect(216, 102, 812, 635)}},
          {}, {{"Menu", "MainMenu1"}}},
+
+        {"BoardImage1", "TBoardImage", "MainForm",
+         {{"Bounds", QRect(195, 53, 400, 400)}, {"AutoSize", false}, {"Constraints.MaxHeight", 400}, {"Constraints.MaxWidth", 400},
+          {"Stretch", true}, {"Picture", ":/board.jpg"}},
+         {}, {{"First", "BaseHighlight"}, {"Menu", "MainMenu1"}}},
+        Highlight("BaseHighlight", QRect(190, 161, 36, 87), "Base Address", "BasePanel"),
+        Highlight("ChanHighlight", QRect(41, 316, 170, 25), "Output Channel", "ChanPanel"),
+        Highlight("InHighlight", QRect(55, 2, 266, 55), "Analog Inputs", "InPanel", htOptions),
+        Highlight("OutHighlight", QRect(30, 345, 184, 52), "Analog Outputs", "OutPanel", htOptions),
 
         Panel("BasePanel", QRect(608, 8, 185, 153),
               {"Enter the base address(in hex) on the left, then set the card's base address jumpers to match the ones on the right.",

@@ -7,9 +7,22 @@
 #include "TLabel.h"
 #include "TMainMenu.h"
 
+#include <QFile>
 #include <QRect>
+#include <stdexcept>
 
 namespace {
+
+// Pictures are built into the program; one that cannot be read is a fault of the build.
+TPicture LoadPicture(const QString& resource)
+{
+    QFile file(resource);
+    TPicture picture;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !picture.LoadFromJpegData(file.readAll(), &error))
+        throw std::runtime_error(("Cannot read the picture " + resource + ": " + (error.isEmpty() ? file.errorString() : error)).toStdString());
+    return picture;
+}
 
 bool SetJumperProperty(TTwoJumper& jumper, const QString& name, const QVariant& value)
 {
@@ -42,6 +55,40 @@ bool SetRadioPanelProperty(TRadioPanel& panel, const QString& name, const QVaria
         panel.SetFinalAnchors(value.toUInt());
     else if (name == "Color")
         panel.SetColor(value.toUInt());
+    else
+        return false;
+    return true;
+}
+
+bool SetBoardImageProperty(TBoardImage& image, const QString& name, const QVariant& value)
+{
+    if (name == "AutoSize")
+        image.SetAutoSize(value.toBool());
+    else if (name == "Stretch")
+        image.SetStretch(value.toBool());
+    else if (name == "Center")
+        image.SetCenter(value.toBool());
+    else if (name == "CenterOnForm")
+        image.SetCenterOnForm(value.toBool());
+    else if (name == "Scale")
+        image.SetScale(value.toBool());
+    else if (name == "Transparent")
+        image.SetTransparent(value.toBool());
+    else if (name == "Picture")
+        image.SetPicture(LoadPicture(value.toString()));
+    else
+        return false;
+    return true;
+}
+
+bool SetHighlightProperty(TBoardHighlight& highlight, const QString& name, const QVariant& value)
+{
+    if (name == "HighlightType")
+        highlight.SetHighlightType(THighlightType(value.toInt()));
+    else if (name == "Title")
+        highlight.SetTitle(value.toString());
+    else if (name == "CreatePopup")
+        highlight.SetCreatePopup(value.toBool());
     else
         return false;
     return true;
@@ -84,6 +131,10 @@ bool SetWidgetProperty(QWidget& widget, const QString& name, const QVariant& val
         widget.setGeometry(value.toRect());
     else if (name == "Visible")
         widget.setVisible(value.toBool());
+    else if (name == "Constraints.MaxWidth")
+        widget.setMaximumWidth(value.toInt());
+    else if (name == "Constraints.MaxHeight")
+        widget.setMaximumHeight(value.toInt());
     else
         return false;
     return true;
@@ -124,6 +175,8 @@ bool SetComponentProperty(TComponent& component, const QString& name, const QVar
     }
     return SetAs<TTwoJumper>(component, SetJumperProperty, name, value)
         || SetAs<TRadioPanel>(component, SetRadioPanelProperty, name, value)
+        || SetAs<TBoardImage>(component, SetBoardImageProperty, name, value)
+        || SetAs<TBoardHighlight>(component, SetHighlightProperty, name, value)
         || SetAs<TLabel>(component, SetLabelProperty, name, value)
         || SetAs<TForm>(component, SetFormProperty, name, value)
         || SetAs<QWidget>(component, SetWidgetProperty, name, value);
@@ -131,13 +184,19 @@ bool SetComponentProperty(TComponent& component, const QString& name, const QVar
 
 bool SetComponentReference(TComponent& component, const QString& property, TComponent* target)
 {
-    if (property == "Menu") {
-        auto* form = dynamic_cast<TForm*>(&component);
-        auto* menu = dynamic_cast<TMainMenu*>(target);
-        if (form && menu) {
-            form->SetMenu(menu);
-            return true;
-        }
-    }
-    return false;
+    auto* form = dynamic_cast<TForm*>(&component);
+    auto* image = dynamic_cast<TBoardImage*>(&component);
+    auto* highlight = dynamic_cast<TBoardHighlight*>(&component);
+    auto* menu = dynamic_cast<TMainMenu*>(target);
+    if (property == "Menu" && form && menu)
+        form->SetMenu(menu);
+    else if (property == "Menu" && image && menu)
+        image->SetMenu(menu);
+    else if (property == "First" && image && dynamic_cast<TBoardHighlight*>(target))
+        image->SetFirst(static_cast<TBoardHighlight*>(target));
+    else if (property == "RadioPanel" && highlight && dynamic_cast<TRadioPanel*>(target))
+        highlight->SetRadioPanel(static_cast<TRadioPanel*>(target));
+    else
+        return false;
+    return true;
 }

@@ -22,6 +22,8 @@ namespace {
 TComponent* NewComponent(const QString& className, TComponent* owner)
 {
     static const QHash<QString, std::function<TComponent*(TComponent*)>> classes = {
+        {"TBoardImage", [](TComponent* o) -> TComponent* { return new TBoardImage(o); }},
+        {"TBoardHighlight", [](TComponent* o) -> TComponent* { return new TBoardHighlight(o); }},
         {"TTwoJumper", [](TComponent* o) -> TComponent* { return new TTwoJumper(o); }},
         {"TRadioPanel", [](TComponent* o) -> TComponent* { return new TRadioPanel(o); }},
         {"TLabel", [](TComponent* o) -> TComponent* { return new TLabel(o); }},

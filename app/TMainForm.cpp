@@ -46,6 +46,11 @@ TMainForm::TMainForm(TComponent* owner)
 
 void TMainForm::BindFields()
 {
+    BindField(*this, BoardImage1, "BoardImage1");
+    BindField(*this, BaseHighlight, "BaseHighlight");
+    BindField(*this, ChanHighlight, "ChanHighlight");
+    BindField(*this, InHighlight, "InHighlight");
+    BindField(*this, OutHighlight, "OutHighlight");
     BindField(*this, BasePanel, "BasePanel");
     BindField(*this, InPanel, "InPanel");
     BindField(*this, OutPanel, "OutPanel");

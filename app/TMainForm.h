@@ -16,6 +16,11 @@ public:
     explicit TMainForm(TComponent* owner);
 
     // Components of the description, by their names.
+    TBoardImage* BoardImage1;
+    TBoardHighlight* BaseHighlight;
+    TBoardHighlight* ChanHighlight;
+    TBoardHighlight* InHighlight;
+    TBoardHighlight* OutHighlight;
     TRadioPanel* BasePanel;
     TRadioPanel* InPanel;
     TRadioPanel* OutPanel;

@@ -1,3 +1,4 @@
+#include "ControlParent.h"
 #include "TMainForm.h"
 #include "TestMain.h"
 
@@ -71,6 +72,128 @@ private slots:
         QCOMPARE(form->CHCombo->itemText(7), QString("A/D Channel 7"));
         for (int k = 0; k < 8; ++k)
             QCOMPARE(form->CHJumpers[std::size_t(k)]->Name(), QString("CHJumper%1").arg(k));
+    }
+
+    void boardImageAsDescribed()
+    {
+        TBoardImage* image = form->BoardImage1;
+        QCOMPARE(image->geometry(), QRect(195, 53, 400, 400));
+        QCOMPARE(image->maximumSize(), QSize(400, 400));
+        QVERIFY(image->Stretch());
+        QVERIFY(!image->AutoSize());
+        QVERIFY(image->CenterOnForm());
+        QVERIFY(image->Scale());
+        QVERIFY(!image->Center());
+        QVERIFY(!image->Transparent());
+        QCOMPARE(image->First(), form->BaseHighlight);
+        QCOMPARE(image->Menu(), form->MainMenu1);
+        QCOMPARE(form->Menu(), form->MainMenu1);
+        QCOMPARE(image->Picture().Width(), 600);
+        QCOMPARE(image->Picture().Height(), 650);
+        QCOMPARE(image->AspectRatio(), 650.0 / 600.0);
+        QCOMPARE(ParentControl(image), form.get());
+    }
+
+    void highlightsAsDescribed_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("base") << 0 << "BaseHighlight" << QRect(190, 161, 36, 87) << int(htSettings) << "Base Address" << "BasePanel";
+        QTest::newRow("channel") << 1 << "ChanHighlight" << QRect(41, 316, 170, 25) << int(htSettings) << "Output Channel" << "ChanPanel";
+        QTest::newRow("inputs") << 2 << "InHighlight" << QRect(55, 2, 266, 55) << int(htOptions) << "Analog Inputs" << "InPanel";
+        QTest::newRow("outputs") << 3 << "OutHighlight" << QRect(30, 345, 184, 52) << int(htOptions) << "Analog Outputs" << "OutPanel";
+    }
+
+    void highlightsAsDescribed()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        QFETCH(int, type);
+        QFETCH(QString, title);
+        QFETCH(QString, panel);
+        auto* highlight = dynamic_cast<TBoardHighlight*>(form->BoardImage1->children().at(index));
+        QVERIFY(highlight);
+        QCOMPARE(highlight->Name(), name);
+        QCOMPARE(highlight->geometry(), bounds);
+        QCOMPARE(int(highlight->HighlightType()), type);
+        QCOMPARE(highlight->Title(), title);
+        QCOMPARE(highlight->RadioPanel(), form->Find<TRadioPanel>(panel));
+        QVERIFY(highlight->CreatePopup());
+        QVERIFY(highlight->isVisibleTo(form.get()));
+    }
+
+    void panelsLieHiddenWithTheirLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("lastLineStart");
+        QTest::newRow("base") << "BasePanel" << QRect(608, 8, 185, 153) << 3 << "If the card can't be set to that address";
+        QTest::newRow("inputs") << "InPanel" << QRect(8, 16, 177, 9) << 1 << "16 ground pins";
+        QTest::newRow("outputs") << "OutPanel" << QRect(-112, 480, 297, 9) << 1 << "This connector links";
+        QTest::newRow("channel") << "ChanPanel" << QRect(448, 344, 409, 89) << 3 << "NOTE: Channel 7 is exclusively";
+    }
+
+    void panelsLieHiddenWithTheirLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        QFETCH(int, lines);
+        QFETCH(QString, lastLineStart);
+        auto* panel = form->Find<TRadioPanel>(name);
+        QVERIFY(panel);
+        QVERIFY(panel->isHidden());
+        QCOMPARE(panel->geometry(), bounds);
+        QCOMPARE(ParentControl(panel), form.get());
+        QCOMPARE(panel->Lines().size(), lines);
+        QVERIFY(panel->Lines().last().startsWith(lastLineStart));
+        if (lines == 3)
+            QCOMPARE(panel->Lines().at(1), QString());
+        QVERIFY(!panel->RadioEnabled());
+        QCOMPARE(panel->MemoHeight(), 58);
+        QCOMPARE(panel->Color(), clBtnFace);
+    }
+
+    void channelNoteKeepsItsDoubleSpaces()
+    {
+        const QString note = form->ChanPanel->Lines().at(2);
+        QCOMPARE(note.count("  "), 3);
+        QVERIFY(note.contains("thermocouples.  This 3-wire"));
+        QVERIFY(note.endsWith("See the QX-7760 user manual for full details and diagrams."));
+    }
+
+    void panelChildrenInDescribedOrder()
+    {
+        QStringList names;
+        for (const QObject* child : form->BasePanel->children())
+            if (const auto* component = dynamic_cast<const TComponent*>(child))
+                names << component->Name();
+        QCOMPARE(names, (QStringList{"BaseJumper5", "BaseJumper6", "BaseJumper7", "BaseJumper8", "BaseJumper9",
+                                     "BaseLabel5", "BaseLabel6", "BaseLabel7", "BaseLabel8", "BaseLabel9",
+                                     "BaseLabelFeedback", "BaseJumper4", "Label1", "BaseJumper3", "Label2", "BaseEdit"}));
+        QCOMPARE(form->CHJumpers[7]->size(), QSize(18, 34));
+        QCOMPARE(form->CHJumpers[7]->Orientation(), otRight);
+    }
+
+    // Shown, the board image records where the description put it and centres itself.
+    void shownBoardIsCentredAndPrepared()
+    {
+        form->resize(1000, 700);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(form->OutHighlight->Prepared());
+        TBoardImage* image = form->BoardImage1;
+        QCOMPARE(image->DesignLeft(), 195);
+        QCOMPARE(image->DesignTop(), 53);
+        QTRY_COMPARE(image->pos(), QPoint((form->OuterWidth() - 400) / 2, (form->OuterHeight() - 400) / 2));
+        for (TBoardHighlight* highlight : {form->BaseHighlight, form->ChanHighlight, form->InHighlight})
+            QCOMPARE(highlight->Menu(), form->MainMenu1);
+        QVERIFY(form->BasePanel->isHidden());
     }
 
     void menuBar()

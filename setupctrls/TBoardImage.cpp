@@ -1,0 +1,174 @@
+#include "TBoardImage.h"
+
+#include "ControlParent.h"
+#include "TBoardHighlight.h"
+#include "TForm.h"
+
+#include <QPainter>
+#include <cmath>
+
+TBoardImage::TBoardImage(TComponent* owner)
+    : TCustomPanel(owner)
+{
+    resize(105, 105);
+    picture_.OnChange = [this] { PictureUpdated(); };
+}
+
+void TBoardImage::SetScale(bool scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    PictureUpdated();
+}
+
+void TBoardImage::SetAutoSize(bool autoSize)
+{
+    if (autoSize == autoSize_)
+        return;
+    autoSize_ = autoSize;
+    PictureUpdated();
+}
+
+void TBoardImage::SetCenter(bool center)
+{
+    if (center == center_)
+        return;
+    center_ = center;
+    PictureUpdated();
+}
+
+void TBoardImage::SetStretch(bool stretch)
+{
+    if (stretch == stretch_)
+        return;
+    stretch_ = stretch;
+    PictureUpdated();
+}
+
+void TBoardImage::SetTransparent(bool transparent)
+{
+    if (transparent == transparent_)
+        return;
+    transparent_ = transparent;
+    PictureUpdated();
+}
+
+QRect TBoardImage::DrawRect() const
+{
+    if (stretch_)
+        return rect();
+    const QSize size(picture_.Width(), picture_.Height());
+    if (center_)
+        return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    return QRect(QPoint(0, 0), size);
+}
+
+void TBoardImage::PictureUpdated()
+{
+    const int w = picture_.Width();
+    const int h = picture_.Height();
+    if (w > 0 && h > 0) {
+        aspectRatio_ = double(h) / double(w);
+        if (autoSize_)
+            setGeometry(x(), y(), w, h);
+    }
+    if (picture_.HasGraphic()) {
+        picture_.SetTransparent(transparent_);
+        const bool covers = stretch_ || (w >= width() && h >= height());
+        setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && covers);
+    } else {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    if (!drawing_)
+        Invalidate();
+}
+
+void TBoardImage::Paint()
+{
+    if (!designPosSaved_) {
+        designLeft_ = x();
+        designTop_ = y();
+        designPosSaved_ = true;
+    }
+    if (centerOnForm_ && !IsDesigning())
+        CenterInParent();
+    if (IsDesigning()) {
+        if (scale_)
+            resize(width(), int(std::nearbyint(width() * aspectRatio_)));
+        Canvas().Pen = {clBlack, psDash};
+        Canvas().Brush.Style = bsClear;
+        Canvas().Rectangle(0, 0, width(), height());
+    }
+    const bool wasDrawing = drawing_;
+    drawing_ = true;
+    if (picture_.HasGraphic())
+        Canvas().Draw(DrawRect().x(), DrawRect().y(), DrawnPicture());
+    drawing_ = wasDrawing;
+}
+
+// The parent's outer size counts: for a form, its frame, caption and menu bar too.
+// Qt drops what a widget invalidates by moving while it paints, so the move comes right
+// after this paint, and the paint it causes draws the image in its new place.
+void TBoardImage::CenterInParent()
+{
+    const QWidget* parent = ParentControl(this);
+    if (!parent)
+        return;
+    const auto* form = dynamic_cast<const TForm*>(parent);
+    const int parentWidth = form ? form->OuterWidth() : parent->width();
+    const int parentHeight = form ? form->OuterHeight() : parent->height();
+    const QPoint centred((parentWidth - width()) / 2, (parentHeight - height()) / 2);
+    if (centred != pos())
+        QMetaObject::invokeMethod(this, [this, centred] { move(centred); }, Qt::QueuedConnection);
+}
+
+const QImage& TBoardImage::DrawnPicture() const
+{
+    const QSize size = DrawRect().size();
+    const QImage& graphic = picture_.Graphic();
+    if (size == graphic.size())
+        return graphic;
+    if (drawn_.size() != size || drawn_.isNull())
+        drawn_ = graphic.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return drawn_;
+}
+
+QImage TBoardImage::PaintedUnder(const QWidget* child) const
+{
+    const QRect area = child->geometry();
+    QImage under(area.size(), QImage::Format_RGB32);
+    // Where the picture does not reach, the parent's background shows through.
+    under.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : ToQColor(Color()));
+    QPainter painter(&under);
+    painter.translate(-area.topLeft());
+    if (picture_.HasGraphic())
+        painter.drawImage(DrawRect().topLeft(), DrawnPicture());
+    for (const QObject* sibling : children()) {
+        if (sibling == child)
+            break;
+        const auto* highlight = dynamic_cast<const TBoardHighlight*>(sibling);
+        if (highlight && highlight->isVisible() && highlight->Prepared() && highlight->geometry().intersects(area))
+            painter.drawImage(highlight->pos(), highlight->Look());
+    }
+    return under;
+}
+
+bool TBoardImage::event(QEvent* event)
+{
+    if (event->type() != WM_OPENFIRSTHIGHLIGHT)
+        return TCustomPanel::event(event);
+    WMOpenFirstHighlight();
+    return true;
+}
+
+// Acts like a user who enters the first highlight, clicks it and moves away: the popup opens
+// pinned, and the enter reaches the twins as a real enter would.
+void TBoardImage::WMOpenFirstHighlight()
+{
+    if (!first_)
+        return;
+    first_->CMMouseEnter(0);
+    first_->Click();
+    first_->CMMouseLeave(0);
+}

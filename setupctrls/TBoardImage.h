@@ -1,0 +1,82 @@
+#pragma once
+
+#include "TCustomPanel.h"
+#include "TPicture.h"
+
+#include <QEvent>
+
+class TBoardHighlight;
+class TMainMenu;
+
+// Sent by the help window's Start button: open and pin the popup of the First highlight.
+inline const QEvent::Type WM_OPENFIRSTHIGHLIGHT = QEvent::Type(QEvent::User + 0x4A2);
+
+// Shows the card's photograph and holds the highlights placed over it. At run time it keeps
+// itself centred in its parent window.
+class TBoardImage : public TCustomPanel {
+public:
+    explicit TBoardImage(TComponent* owner);
+
+    TBoardHighlight* First() const { return first_; }
+    void SetFirst(TBoardHighlight* first) { first_ = first; }
+    // The main menu in which the highlights add their kind menus and items.
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu) { menu_ = menu; }
+
+    bool CenterOnForm() const { return centerOnForm_; }
+    void SetCenterOnForm(bool center) { centerOnForm_ = center; }
+    bool Scale() const { return scale_; }
+    void SetScale(bool scale);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool Center() const { return center_; }
+    void SetCenter(bool center);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool stretch);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+
+    const TPicture& Picture() const { return picture_; }
+    void SetPicture(const TPicture& picture) { picture_.Assign(picture); }
+
+    // Where the picture is drawn, in client coordinates.
+    QRect DrawRect() const;
+    double AspectRatio() const { return aspectRatio_; }
+
+    // Left and Top as they stood at the first paint, before any centring.
+    bool DesignPosSaved() const { return designPosSaved_; }
+    int DesignLeft() const { return designLeft_; }
+    int DesignTop() const { return designTop_; }
+
+    // The pixels this image and the siblings painted before child show under child's rectangle.
+    QImage PaintedUnder(const QWidget* child) const;
+
+    void WMOpenFirstHighlight();
+
+protected:
+    void Paint() override;
+    bool event(QEvent* event) override;
+
+private:
+    void PictureUpdated();
+    void CenterInParent();
+    const QImage& DrawnPicture() const;
+
+    TPicture picture_;
+    bool stretch_ = false;
+    bool center_ = false;
+    bool transparent_ = false;
+    bool drawing_ = false;
+    double aspectRatio_ = 1.0;
+    bool scale_ = true;
+    TMainMenu* menu_ = nullptr;
+    bool centerOnForm_ = true;
+    bool designPosSaved_ = false;
+    TBoardHighlight* first_ = nullptr;
+    int designLeft_ = 0;
+    int designTop_ = 0;
+    bool autoSize_ = true;
+    // The picture at the size it is drawn, made once per size so that every paint, and
+    // every highlight capturing what lies under it, sees the very same pixels.
+    mutable QImage drawn_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TColor.h"
+
+#include <QtGlobal>
+
+// The kind of area a highlight marks; its ring colour tells the kind.
+enum THighlightType : quint8 { htOptions, htSettings, htCalibration };
+
+// The ring colour and the peak weight of that colour in each of the three looks.
+struct THighlightStyle {
+    TColor ringColor;
+    float idleOpacity;
+    float litOpacity;
+    float brightOpacity;
+};
+
+inline constexpr THighlightStyle kHighlightStyles[] = {
+    {clBlue, 0.25f, 0.5f, 1.0f},   // htOptions: informational
+    {clYellow, 0.5f, 0.75f, 1.0f}, // htSettings: jumper or switch setup
+    {clRed, 0.5f, 0.75f, 1.0f},    // htCalibration: needs the card installed
+};

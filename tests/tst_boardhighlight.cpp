@@ -1,0 +1,314 @@
+#include "BlendHighlight.h"
+#include "ControlParent.h"
+#include "PictureFixture.h"
+#include "SetupCtrls.h"
+#include "TMainMenu.h"
+#include "TestMain.h"
+
+#include <memory>
+
+namespace {
+
+class TDerivedHighlight : public TBoardHighlight {
+public:
+    using TBoardHighlight::TBoardHighlight;
+};
+
+class TDerivedBoardImage : public TBoardImage {
+public:
+    using TBoardImage::TBoardImage;
+};
+
+QImage Grey(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(128, 128, 128));
+    return image;
+}
+
+QImage Blended(QImage image, float opacity, bool bright)
+{
+    BlendHighlight(image, image.width() - 1, image.height() - 1, opacity, clYellow, bright);
+    return image;
+}
+
+// A board image with a picture in a shown window, and highlights placed on it.
+struct Board {
+    QWidget window;
+    TBoardImage* image = new TBoardImage(nullptr);
+    std::unique_ptr<TBoardImage> owned{image};
+
+    explicit Board(const TPicture& picture)
+    {
+        window.resize(400, 400);
+        image->SetAutoSize(false);
+        image->SetCenterOnForm(false);
+        image->SetStretch(true);
+        image->setGeometry(0, 0, 400, 400);
+        image->SetPicture(picture);
+        SetParentControl(image, &window);
+    }
+
+    template <class T = TBoardHighlight>
+    T* Add(QRect bounds, const QString& title, THighlightType type = htSettings)
+    {
+        auto* highlight = new T(image);
+        highlight->setGeometry(bounds);
+        highlight->SetTitle(title);
+        highlight->SetHighlightType(type);
+        SetParentControl(highlight, image);
+        return highlight;
+    }
+
+    bool Show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
+QList<bool> EnteredStates(const std::vector<TBoardHighlight*>& highlights)
+{
+    QList<bool> states;
+    for (const TBoardHighlight* highlight : highlights)
+        states << highlight->Entered();
+    return states;
+}
+
+} // namespace
+
+class TestBoardHighlight : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QCursor::setPos(QPoint(3000, 3000));
+    }
+
+    void kindsSetColour_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<TColor>("color");
+        QTest::newRow("options") << int(htOptions) << TColor(0xFF0000);
+        QTest::newRow("settings") << int(htSettings) << TColor(0x00FFFF);
+        QTest::newRow("calibration") << int(htCalibration) << TColor(0x0000FF);
+    }
+
+    void kindsSetColour()
+    {
+        QFETCH(int, type);
+        QFETCH(TColor, color);
+        TBoardHighlight highlight(nullptr);
+        QCOMPARE(highlight.size(), QSize(65, 65));
+        QCOMPARE(highlight.HighlightType(), htSettings);
+        highlight.SetHighlightType(THighlightType(type));
+        QCOMPARE(highlight.RingColor(), color);
+        highlight.SetHighlightType(THighlightType(7));
+        QCOMPARE(highlight.RingColor(), color);
+    }
+
+    // The worked values of a 65 by 65 settings highlight over grey.
+    void blendValues_data()
+    {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<bool>("bright");
+        QTest::addColumn<QRgb>("color");
+        QTest::newRow("centre, idle") << QPoint(32, 32) << false << qRgb(138, 138, 118);
+        QTest::newRow("centre, bright") << QPoint(32, 32) << true << qRgb(169, 169, 87);
+        QTest::newRow("on the ring, idle") << QPoint(60, 32) << false << qRgb(192, 192, 64);
+        QTest::newRow("on the ring, bright") << QPoint(60, 32) << true << qRgb(255, 255, 255);
+        QTest::newRow("edge, idle") << QPoint(0, 32) << false << qRgb(128, 128, 128);
+        QTest::newRow("edge, bright") << QPoint(0, 32) << true << qRgb(128, 128, 128);
+    }
+
+    void blendValues()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(bool, bright);
+        QFETCH(QRgb, color);
+        const QImage blended = Blended(Grey(65, 65), bright ? 1.0f : 0.5f, bright);
+        QCOMPARE(blended.pixel(pixel), color);
+    }
+
+    void outermostPixelsStayUnchanged()
+    {
+        for (const QSize size : {QSize(65, 65), QSize(36, 87), QSize(170, 25)})
+            for (const bool bright : {false, true}) {
+                const QImage blended = Blended(Grey(size.width(), size.height()), 1.0f, bright);
+                for (int x = 0; x < size.width(); ++x) {
+                    QCOMPARE(blended.pixel(x, 0), qRgb(128, 128, 128));
+                    QCOMPARE(blended.pixel(x, size.height() - 1), qRgb(128, 128, 128));
+                }
+                for (int y = 0; y < size.height(); ++y) {
+                    QCOMPARE(blended.pixel(0, y), qRgb(128, 128, 128));
+                    QCOMPARE(blended.pixel(size.width() - 1, y), qRgb(128, 128, 128));
+                }
+                QVERIFY(blended != Grey(size.width(), size.height()));
+            }
+    }
+
+    void tinyHighlightsShowThePictureUnchanged_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("one pixel wide") << QSize(1, 40);
+        QTest::newRow("one pixel high") << QSize(40, 1);
+        QTest::newRow("one pixel") << QSize(1, 1);
+    }
+
+    void tinyHighlightsShowThePictureUnchanged()
+    {
+        QFETCH(QSize, size);
+        const QImage grey = Grey(size.width(), size.height());
+        QCOMPARE(Blended(grey, 1.0f, true), grey);
+    }
+
+    // The looks are blended over the photograph exactly as the board image drew it.
+    void looksAreBlendedOverThePictureAsDrawn()
+    {
+        Board board(StripedPicture(600, 650));
+        auto* highlight = board.Add(QRect(41, 316, 170, 25), "Output Channel");
+        QVERIFY(board.Show());
+        QTRY_VERIFY(highlight->Prepared());
+        const QImage under = board.image->PaintedUnder(highlight);
+        const QImage drawn = board.image->Picture().Graphic().scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(under, drawn.copy(highlight->geometry()));
+        QCOMPARE(highlight->Look(), Blended(under, 0.5f, false));
+        const QImage onScreen = board.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(onScreen.copy(highlight->geometry()), highlight->Look());
+    }
+
+    void earlierOverlappingHighlightIsPartOfTheBackground()
+    {
+        Board board(FlatPicture(600, 650, QColor(128, 128, 128)));
+        auto* first = board.Add(QRect(10, 10, 65, 65), "A", htOptions);
+        auto* second = board.Add(QRect(40, 10, 65, 65), "B");
+        QVERIFY(board.Show());
+        QTRY_VERIFY(second->Prepared());
+        const QImage under = board.image->PaintedUnder(second);
+        QCOMPARE(under.copy(0, 0, 35, 65), first->Look().copy(30, 0, 35, 65));
+        QCOMPARE(second->Look(), Blended(under, 0.5f, false));
+    }
+
+    void looksFollowEnteredAndPopupActive()
+    {
+        Board board(FlatPicture(600, 650, QColor(128, 128, 128)));
+        auto* highlight = board.Add(QRect(10, 10, 65, 65), "A");
+        QVERIFY(board.Show());
+        QTRY_VERIFY(highlight->Prepared());
+        const QImage under = board.image->PaintedUnder(highlight);
+        QCOMPARE(highlight->Look(), Blended(under, 0.5f, false));
+        highlight->SetPopupActive(true);
+        QCOMPARE(highlight->Look(), Blended(under, 0.75f, false));
+        highlight->CMMouseEnter(0);
+        QCOMPARE(highlight->Look(), Blended(under, 1.0f, true));
+        highlight->SetPopupActive(false);
+        QCOMPARE(highlight->Look(), Blended(under, 0.75f, false));
+    }
+
+    void kindChangedAfterFirstPaintKeepsItsLooks()
+    {
+        Board board(FlatPicture(600, 650, QColor(128, 128, 128)));
+        auto* highlight = board.Add(QRect(10, 10, 65, 65), "A");
+        QVERIFY(board.Show());
+        QTRY_VERIFY(highlight->Prepared());
+        const QImage idle = highlight->Look();
+        highlight->SetHighlightType(htCalibration);
+        highlight->repaint();
+        QCOMPARE(highlight->Look(), idle);
+    }
+
+    void firstPaintTakesTheImagesMenu()
+    {
+        Board board(FlatPicture(60, 60, Qt::gray));
+        TComponent menuOwner(nullptr);
+        auto* menu = new TMainMenu(&menuOwner);
+        board.image->SetMenu(menu);
+        auto* highlight = board.Add(QRect(10, 10, 20, 20), "A");
+        QVERIFY(board.Show());
+        QTRY_VERIFY(highlight->Prepared());
+        QCOMPARE(highlight->Menu(), menu);
+    }
+
+    // Twins: same board image, exact class, equal title (case counts) and equal kind.
+    void enterLightsEveryTwinOnly()
+    {
+        Board board(FlatPicture(60, 60, Qt::gray));
+        auto* entered = board.Add(QRect(0, 0, 40, 40), "Base Address");
+        auto* twin = board.Add(QRect(50, 0, 40, 40), "Base Address");
+        auto* otherKind = board.Add(QRect(100, 0, 40, 40), "Base Address", htOptions);
+        auto* otherCase = board.Add(QRect(150, 0, 40, 40), "base address");
+        auto* derived = board.Add<TDerivedHighlight>(QRect(200, 0, 40, 40), "Base Address");
+        QVERIFY(board.Show());
+        QCursor::setPos(board.window.mapToGlobal(QPoint(20, 20)));
+        QTRY_VERIFY(entered->Entered());
+        QCOMPARE(EnteredStates({entered, twin, otherKind, otherCase, derived}), (QList<bool>{true, true, false, false, false}));
+        QCOMPARE(entered->Twins(), (std::vector<TBoardHighlight*>{entered, twin}));
+    }
+
+    void enterIsNotRepeatedWhileEntered()
+    {
+        Board board(FlatPicture(60, 60, Qt::gray));
+        auto* first = board.Add(QRect(0, 0, 40, 40), "A");
+        auto* twin = board.Add(QRect(50, 0, 40, 40), "A");
+        first->CMMouseEnter(0);
+        QCOMPARE(EnteredStates({first, twin}), (QList<bool>{true, true}));
+        first->CMMouseEnter(0);
+        twin->CMMouseEnter(1);
+        QCOMPARE(EnteredStates({first, twin}), (QList<bool>{true, true}));
+    }
+
+    void noTwinsUnderAnotherParent()
+    {
+        TDerivedBoardImage derived(nullptr);
+        QWidget plain;
+        for (QWidget* parent : {static_cast<QWidget*>(&derived), &plain}) {
+            auto* one = new TBoardHighlight(nullptr);
+            auto* two = new TBoardHighlight(nullptr);
+            std::unique_ptr<TBoardHighlight> ownedOne(one), ownedTwo(two);
+            SetParentControl(one, parent);
+            SetParentControl(two, parent);
+            QVERIFY(one->Twins().empty());
+            one->CMMouseEnter(0);
+            QVERIFY(one->Entered());
+            QVERIFY(!two->Entered());
+        }
+    }
+
+    // Activating a popup brings its highlight and the twins to the front, in that order.
+    void popupActivationBringsTheGroupToTheFront()
+    {
+        Board board(FlatPicture(60, 60, Qt::gray));
+        auto* a = board.Add(QRect(0, 0, 40, 40), "A");
+        auto* b = board.Add(QRect(10, 0, 40, 40), "A");
+        auto* c = board.Add(QRect(20, 0, 40, 40), "C");
+        auto* d = board.Add(QRect(30, 0, 40, 40), "A", htOptions);
+        a->SetPopupActive(true);
+        const QObjectList order = board.image->children();
+        QCOMPARE(order, (QObjectList{c, d, a, b}));
+        QVERIFY(a->PopupActive() && b->PopupActive());
+        QVERIFY(!c->PopupActive() && !d->PopupActive());
+    }
+
+    void openFirstHighlightMessage()
+    {
+        Board board(FlatPicture(60, 60, Qt::gray));
+        QEvent message(WM_OPENFIRSTHIGHLIGHT);
+        QVERIFY(QCoreApplication::sendEvent(board.image, &message)); // no First: ignored
+
+        auto* first = board.Add(QRect(0, 0, 40, 40), "A");
+        auto* twin = board.Add(QRect(50, 0, 40, 40), "A");
+        int clicks = 0;
+        first->OnClick = [&](TComponent* sender) {
+            QCOMPARE(sender, first);
+            ++clicks;
+        };
+        board.image->SetFirst(first);
+        QCoreApplication::sendEvent(board.image, &message);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(EnteredStates({first, twin}), (QList<bool>{true, true}));
+    }
+};
+
+QX_TEST_MAIN(TestBoardHighlight)
+#include "tst_boardhighlight.moc"

@@ -1,0 +1,172 @@
+#include "ControlParent.h"
+#include "PictureFixture.h"
+#include "SetupCtrls.h"
+#include "TestMain.h"
+
+#include <memory>
+
+class TestBoardImage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newImage()
+    {
+        TBoardImage image(nullptr);
+        QCOMPARE(image.size(), QSize(105, 105));
+        QVERIFY(image.AutoSize());
+        QVERIFY(image.CenterOnForm());
+        QVERIFY(image.Scale());
+        QVERIFY(!image.Stretch());
+        QVERIFY(!image.Center());
+        QCOMPARE(image.AspectRatio(), 1.0);
+        QVERIFY(!image.Picture().HasGraphic());
+    }
+
+    void drawRect_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("center");
+        QTest::addColumn<QRect>("drawRect");
+        QTest::newRow("stretched") << true << false << QRect(0, 0, 400, 400);
+        QTest::newRow("stretch wins over centre") << true << true << QRect(0, 0, 400, 400);
+        QTest::newRow("centred, cut off evenly") << false << true << QRect(-100, -125, 600, 650);
+        QTest::newRow("natural size") << false << false << QRect(0, 0, 600, 650);
+    }
+
+    void drawRect()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(bool, center);
+        QFETCH(QRect, drawRect);
+        TBoardImage image(nullptr);
+        image.SetAutoSize(false);
+        image.resize(400, 400);
+        image.SetPicture(FlatPicture(600, 650, Qt::gray));
+        image.SetStretch(stretch);
+        image.SetCenter(center);
+        QCOMPARE(image.DrawRect(), drawRect);
+    }
+
+    // The photograph, 600 by 650, is stretched by different factors into the 400 by 400 image.
+    void stretchedPictureFillsTheImage()
+    {
+        TBoardImage image(nullptr);
+        image.SetAutoSize(false);
+        image.resize(400, 400);
+        const TPicture picture = StripedPicture(600, 650);
+        image.SetPicture(picture);
+        image.SetStretch(true);
+        const QImage drawn = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = picture.Graphic().scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(drawn, expected);
+    }
+
+    void centresInItsParentAtEveryPaint_data()
+    {
+        QTest::addColumn<QSize>("parentSize");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("1000 by 700") << QSize(1000, 700) << QPoint(300, 150);
+        QTest::newRow("399 wide") << QSize(399, 400) << QPoint(0, 0);
+        QTest::newRow("smaller than the image") << QSize(300, 100) << QPoint(-50, -150);
+    }
+
+    void centresInItsParentAtEveryPaint()
+    {
+        QFETCH(QSize, parentSize);
+        QFETCH(QPoint, position);
+        QWidget parent;
+        parent.resize(500, 500);
+        auto* image = new TBoardImage(nullptr);
+        std::unique_ptr<TBoardImage> owned(image);
+        image->SetAutoSize(false);
+        image->setGeometry(195, 53, 400, 400);
+        SetParentControl(image, &parent);
+        image->grab();
+        QTRY_COMPARE(image->pos(), QPoint(50, 50));
+        parent.resize(parentSize);
+        image->grab();
+        QTRY_COMPARE(image->pos(), position);
+        QCOMPARE(image->DesignLeft(), 195);
+        QCOMPARE(image->DesignTop(), 53);
+    }
+
+    void pictureUpdated()
+    {
+        TBoardImage image(nullptr);
+        image.setMaximumSize(400, 400);
+        image.SetPicture(FlatPicture(600, 650, Qt::gray));
+        QCOMPARE(image.AspectRatio(), 650.0 / 600.0);
+        QCOMPARE(image.size(), QSize(400, 400)); // auto-sized to the picture, within the constraints
+        QVERIFY(image.testAttribute(Qt::WA_OpaquePaintEvent));
+        image.SetTransparent(true);
+        QVERIFY(image.Picture().Transparent());
+        QVERIFY(!image.testAttribute(Qt::WA_OpaquePaintEvent));
+        image.SetTransparent(false);
+        image.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        image.SetAutoSize(false);
+        image.resize(700, 700);
+        image.SetCenter(true); // picture smaller than the image and not stretched: not opaque
+        QVERIFY(!image.testAttribute(Qt::WA_OpaquePaintEvent));
+        image.SetStretch(true);
+        QVERIFY(image.testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
+    void unconstrainedAutoSizeTakesThePictureSize()
+    {
+        TBoardImage image(nullptr);
+        image.SetPicture(FlatPicture(600, 650, Qt::gray));
+        QCOMPARE(image.size(), QSize(600, 650));
+    }
+
+    void emptyPictureChangesNothing()
+    {
+        TBoardImage image(nullptr);
+        image.SetPicture(FlatPicture(60, 30, Qt::gray));
+        image.SetAutoSize(false);
+        image.resize(100, 100);
+        image.SetPicture(TPicture());
+        QCOMPARE(image.AspectRatio(), 0.5);
+        QCOMPARE(image.size(), QSize(100, 100));
+        QVERIFY(!image.testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
+    // Hosted by a form designer: no centring, the height follows the picture's aspect
+    // ratio within the constraints, and a dashed frame shows the bounds.
+    void designMode_data()
+    {
+        QTest::addColumn<int>("maxHeight");
+        QTest::addColumn<int>("height");
+        QTest::newRow("free") << QWIDGETSIZE_MAX << 433;
+        QTest::newRow("constrained") << 400 << 400;
+    }
+
+    void designMode()
+    {
+        QFETCH(int, maxHeight);
+        QFETCH(int, height);
+        QWidget parent;
+        parent.resize(1000, 1000);
+        auto* image = new TBoardImage(nullptr);
+        std::unique_ptr<TBoardImage> owned(image);
+        image->SetDesigning(true);
+        image->SetAutoSize(false);
+        image->setMaximumHeight(maxHeight);
+        image->setGeometry(10, 20, 400, 400);
+        SetParentControl(image, &parent);
+        image->SetPicture(FlatPicture(600, 650, Qt::white));
+        image->grab();
+        QTest::qWait(10);
+        QCOMPARE(image->pos(), QPoint(10, 20));
+        QCOMPARE(image->height(), height);
+        image->SetPicture(TPicture()); // the picture would cover the frame
+        const QImage drawn = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QSet<QRgb> frame;
+        for (int x = 0; x < 400; ++x)
+            frame << drawn.pixel(x, 0);
+        QVERIFY(frame.contains(qRgb(0, 0, 0)));
+        QVERIFY(frame.size() > 1); // dashed, not solid
+    }
+};
+
+QX_TEST_MAIN(TestBoardImage)
+#include "tst_boardimage.moc"
