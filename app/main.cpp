@@ -1,11 +1,16 @@
+#include "ExceptionGuard.h"
 #include "TApplication.h"
 #include "TMainForm.h"
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
-    application.setApplicationDisplayName(QStringLiteral("Setup"));
-    TMainForm mainForm(nullptr);
-    application.SetMainForm(&mainForm);
+    std::unique_ptr<TMainForm> mainForm;
+    Guarded([&] { mainForm = std::make_unique<TMainForm>(nullptr); });
+    if (!mainForm)
+        return 1;
+    application.SetMainForm(mainForm.get());
     return application.Run();
 }

@@ -1,12 +1,11 @@
 #include "TApplication.h"
 
-#include "MessageBox.h"
+#include "ExceptionGuard.h"
 #include "TForm.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFont>
 #include <QTimer>
-#include <exception>
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -25,19 +24,9 @@ TApplication* Application()
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
-    }
-    return false;
-}
-
-void TApplication::ShowException(const QString& message)
-{
-    MessageBox(message, applicationDisplayName(), MB_OK | MB_ICONERROR);
+    bool handled = false;
+    Guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 void TApplication::Idle()
@@ -47,13 +36,9 @@ void TApplication::Idle()
     // A copy, so that the handler may replace or clear OnIdle while it runs.
     const TIdleEvent handler = OnIdle;
     bool done = true;
-    try {
-        handler(nullptr, done);
-        if (!done)
-            QTimer::singleShot(0, this, &TApplication::Idle);
-    } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
-    }
+    Guarded([&] { handler(nullptr, done); });
+    if (!done)
+        QTimer::singleShot(0, this, &TApplication::Idle);
 }
 
 int TApplication::Run()

@@ -21,8 +21,8 @@ public:
     using TIdleEvent = std::function<void(TComponent* sender, bool& done)>;
     TIdleEvent OnIdle;
 
+    // The last resort for an exception that escaped anywhere else.
     bool notify(QObject* receiver, QEvent* event) override;
-    void ShowException(const QString& message);
 
     // Shows the main window maximised and runs the message loop until it closes.
     int Run();

@@ -1,7 +1,9 @@
 #include "TComboBox.h"
 
+#include "ExceptionGuard.h"
+
 TComboBox::TComboBox(TComponent* owner)
     : TComponent(owner)
 {
-    connect(this, &QComboBox::activated, this, [this] { Fire(OnChange, this); });
+    connect(this, &QComboBox::activated, this, [this] { Guarded([this] { Fire(OnChange, this); }); });
 }

@@ -1,5 +1,7 @@
 #include "TControl.h"
 
+#include "ExceptionGuard.h"
+
 #include <QMouseEvent>
 
 TControl::TControl(TComponent* owner)
@@ -15,6 +17,13 @@ void TControl::Click()
 void TControl::CMMouseEnter(int) { }
 
 void TControl::CMMouseLeave(int) { }
+
+bool TControl::event(QEvent* event)
+{
+    bool handled = false;
+    Guarded([&] { handled = QWidget::event(event); });
+    return handled;
+}
 
 void TControl::paintEvent(QPaintEvent*)
 {

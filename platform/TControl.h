@@ -30,6 +30,7 @@ protected:
     virtual void Paint() { }
     TCanvas& Canvas() { return *canvas_; }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "TCustomPanel.h"
 
+#include "ExceptionGuard.h"
+
 #include <QApplication>
 
 TCustomPanel::TCustomPanel(TComponent* owner)
@@ -37,5 +39,5 @@ void TCustomPanel::FocusChanged(QWidget* old, QWidget* now)
 {
     const auto inside = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
     if (inside(now) && !inside(old))
-        Fire(OnEnter, this);
+        Guarded([this] { Fire(OnEnter, this); });
 }

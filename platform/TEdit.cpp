@@ -1,13 +1,14 @@
 #include "TEdit.h"
 
 #include "ControlParent.h"
+#include "ExceptionGuard.h"
 #include "TCustomPanel.h"
 #include "TForm.h"
 
 TEdit::TEdit(TComponent* owner)
     : TComponent(owner)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+    connect(this, &QLineEdit::textChanged, this, [this] { Guarded([this] { Fire(OnChange, this); }); });
 }
 
 TColor TEdit::Color() const

@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "ExceptionGuard.h"
 #include "TApplication.h"
 #include "TMainMenu.h"
 
@@ -51,6 +52,13 @@ void TForm::Show()
     show();
     raise();
     activateWindow();
+}
+
+bool TForm::event(QEvent* event)
+{
+    bool handled = false;
+    Guarded([&] { handled = QWidget::event(event); });
+    return handled;
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -44,6 +44,7 @@ public:
     std::function<void(TComponent* sender, TCloseAction& action)> OnClose;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

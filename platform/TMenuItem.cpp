@@ -1,5 +1,7 @@
 #include "TMenuItem.h"
 
+#include "ExceptionGuard.h"
+
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
@@ -12,7 +14,7 @@ TMenuItem::TMenuItem(TComponent* owner)
     // is the one that counts, so put it back before the click is handled.
     QObject::connect(action_, &QAction::triggered, [this] {
         action_->setChecked(checked_);
-        Click();
+        Guarded([this] { Click(); });
     });
 }
 

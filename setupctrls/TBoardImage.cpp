@@ -14,43 +14,17 @@ TBoardImage::TBoardImage(TComponent* owner)
     picture_.OnChange = [this] { PictureUpdated(); };
 }
 
-void TBoardImage::SetScale(bool scale)
-{
-    if (scale == scale_)
-        return;
-    scale_ = scale;
-    PictureUpdated();
-}
+void TBoardImage::SetScale(bool scale) { SetDrawingOption(scale_, scale); }
+void TBoardImage::SetAutoSize(bool autoSize) { SetDrawingOption(autoSize_, autoSize); }
+void TBoardImage::SetCenter(bool center) { SetDrawingOption(center_, center); }
+void TBoardImage::SetStretch(bool stretch) { SetDrawingOption(stretch_, stretch); }
+void TBoardImage::SetTransparent(bool transparent) { SetDrawingOption(transparent_, transparent); }
 
-void TBoardImage::SetAutoSize(bool autoSize)
+void TBoardImage::SetDrawingOption(bool& option, bool value)
 {
-    if (autoSize == autoSize_)
+    if (value == option)
         return;
-    autoSize_ = autoSize;
-    PictureUpdated();
-}
-
-void TBoardImage::SetCenter(bool center)
-{
-    if (center == center_)
-        return;
-    center_ = center;
-    PictureUpdated();
-}
-
-void TBoardImage::SetStretch(bool stretch)
-{
-    if (stretch == stretch_)
-        return;
-    stretch_ = stretch;
-    PictureUpdated();
-}
-
-void TBoardImage::SetTransparent(bool transparent)
-{
-    if (transparent == transparent_)
-        return;
-    transparent_ = transparent;
+    option = value;
     PictureUpdated();
 }
 
@@ -154,12 +128,10 @@ QImage TBoardImage::PaintedUnder(const QWidget* child) const
     return under;
 }
 
-bool TBoardImage::event(QEvent* event)
+void TBoardImage::customEvent(QEvent* event)
 {
-    if (event->type() != WM_OPENFIRSTHIGHLIGHT)
-        return TCustomPanel::event(event);
-    WMOpenFirstHighlight();
-    return true;
+    if (event->type() == WM_OPENFIRSTHIGHLIGHT)
+        WMOpenFirstHighlight();
 }
 
 // Acts like a user who enters the first highlight, clicks it and moves away: the popup opens

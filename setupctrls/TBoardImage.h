@@ -55,9 +55,10 @@ public:
 
 protected:
     void Paint() override;
-    bool event(QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
+    void SetDrawingOption(bool& option, bool value);
     void PictureUpdated();
     void CenterInParent();
     const QImage& DrawnPicture() const;

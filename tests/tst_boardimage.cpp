@@ -5,6 +5,26 @@
 
 #include <memory>
 
+namespace {
+
+// A 400 by 400 board image without auto-size, placed at a point of a parent of its own.
+struct PlacedImage {
+    QWidget parent;
+    TBoardImage* image = new TBoardImage(nullptr);
+    std::unique_ptr<TBoardImage> owned{image};
+
+    PlacedImage(QSize parentSize, QPoint at, bool designing = false)
+    {
+        parent.resize(parentSize);
+        image->SetDesigning(designing);
+        image->SetAutoSize(false);
+        image->setGeometry(QRect(at, QSize(400, 400)));
+        SetParentControl(image, &parent);
+    }
+};
+
+} // namespace
+
 class TestBoardImage : public QObject {
     Q_OBJECT
 
@@ -74,16 +94,11 @@ private slots:
     {
         QFETCH(QSize, parentSize);
         QFETCH(QPoint, position);
-        QWidget parent;
-        parent.resize(500, 500);
-        auto* image = new TBoardImage(nullptr);
-        std::unique_ptr<TBoardImage> owned(image);
-        image->SetAutoSize(false);
-        image->setGeometry(195, 53, 400, 400);
-        SetParentControl(image, &parent);
+        PlacedImage placed(QSize(500, 500), QPoint(195, 53));
+        TBoardImage* image = placed.image;
         image->grab();
         QTRY_COMPARE(image->pos(), QPoint(50, 50));
-        parent.resize(parentSize);
+        placed.parent.resize(parentSize);
         image->grab();
         QTRY_COMPARE(image->pos(), position);
         QCOMPARE(image->DesignLeft(), 195);
@@ -144,15 +159,9 @@ private slots:
     {
         QFETCH(int, maxHeight);
         QFETCH(int, height);
-        QWidget parent;
-        parent.resize(1000, 1000);
-        auto* image = new TBoardImage(nullptr);
-        std::unique_ptr<TBoardImage> owned(image);
-        image->SetDesigning(true);
-        image->SetAutoSize(false);
+        PlacedImage placed(QSize(1000, 1000), QPoint(10, 20), true);
+        TBoardImage* image = placed.image;
         image->setMaximumHeight(maxHeight);
-        image->setGeometry(10, 20, 400, 400);
-        SetParentControl(image, &parent);
         image->SetPicture(FlatPicture(600, 650, Qt::white));
         image->grab();
         QTest::qWait(10);

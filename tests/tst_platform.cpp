@@ -220,18 +220,48 @@ private slots:
         QCOMPARE(panel->parentWidget(), form.ClientArea());
     }
 
+    // Whichever way Qt reaches a handler that throws, the message is shown in a message
+    // box, the exception goes no further, and the next event is handled as usual.
+    void exceptionFromAHandlerIsReportedAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<QString>("source");
+        for (const char* source : {"control click", "edit change", "menu item", "idle"})
+            QTest::newRow(source) << QString(source);
+    }
+
     void exceptionFromAHandlerIsReportedAndTheProgramGoesOn()
     {
+        QFETCH(QString, source);
         QStringList reported;
         SetMessageBoxHandler([&](const QString& text, const QString&, unsigned flags) {
-            reported << text;
-            return flags & MB_ICONERROR ? IDOK : 0;
+            reported << text + ((flags & MB_ICONERROR) ? "" : " (no error icon)");
+            return IDOK;
         });
+        const auto fail = [](TComponent*) { throw std::runtime_error("Jumper out of reach"); };
         ThrowingControl control(nullptr);
-        QTest::mouseClick(&control, Qt::LeftButton);
-        QTest::mouseClick(&control, Qt::LeftButton);
+        TEdit edit(nullptr);
+        edit.OnChange = fail;
+        TMenuItem item(nullptr);
+        item.OnClick = fail;
+        for (int time = 0; time < 2; ++time) {
+            if (source == "control click") {
+                QTest::mouseClick(&control, Qt::LeftButton);
+            } else if (source == "edit change") {
+                edit.SetText(QString::number(time));
+                QCOMPARE(edit.Text(), QString::number(time));
+            } else if (source == "menu item") {
+                item.Action()->trigger();
+            } else {
+                Application()->OnIdle = [](TComponent*, bool&) { throw std::runtime_error("Jumper out of reach"); };
+                QEventLoop loop;
+                QTimer::singleShot(20, &loop, &QEventLoop::quit);
+                loop.exec();
+                Application()->OnIdle = nullptr;
+            }
+        }
         SetMessageBoxHandler({});
-        QCOMPARE(reported, (QStringList{"Jumper out of reach", "Jumper out of reach"}));
+        QVERIFY(reported.size() >= 2);
+        QCOMPARE(QSet<QString>(reported.begin(), reported.end()), QSet<QString>{"Jumper out of reach"});
     }
 
     void idleHandlerMayUnhookItself()

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev fonts-dejavu-core
-    xvfb xauth openbox xdotool x11-utils imagemagick
+    xvfb xauth openbox x11-utils
 )
 
 missing=()

@@ -1,0 +1,10 @@
+#include "ExceptionGuard.h"
+
+#include "MessageBox.h"
+
+#include <QGuiApplication>
+
+void ShowException(const QString& message)
+{
+    MessageBox(message, QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+}
