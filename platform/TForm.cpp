@@ -41,12 +41,6 @@ void TForm::SetMenu(TMainMenu* menu)
     layout()->setMenuBar(menu ? menu->MenuBar() : nullptr);
 }
 
-void TForm::SetClientSize(int width, int height)
-{
-    const int menuHeight = menu_ ? menu_->MenuBar()->sizeHint().height() : 0;
-    resize(width, height + menuHeight);
-}
-
 void TForm::Show()
 {
     show();

@@ -28,10 +28,6 @@ public:
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
 
-    int ClientWidth() const { return client_->width(); }
-    int ClientHeight() const { return client_->height(); }
-    void SetClientSize(int width, int height);
-
     // The outer size, frame included; only a shown window under a window manager has a frame.
     int OuterWidth() const { return frameGeometry().width(); }
     int OuterHeight() const { return frameGeometry().height(); }

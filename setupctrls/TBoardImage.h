@@ -44,7 +44,6 @@ public:
     double AspectRatio() const { return aspectRatio_; }
 
     // Left and Top as they stood at the first paint, before any centring.
-    bool DesignPosSaved() const { return designPosSaved_; }
     int DesignLeft() const { return designLeft_; }
     int DesignTop() const { return designTop_; }
 

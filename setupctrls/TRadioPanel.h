@@ -24,7 +24,6 @@ public:
     void SetMemoHeight(int height) { memoHeight_ = height; }
 
     TAnchors Anchors() const { return anchors_; }
-    void SetAnchors(TAnchors anchors) { anchors_ = anchors; }
     // The anchors the panel takes once it sits in a popup.
     TAnchors FinalAnchors() const { return finalAnchors_; }
     void SetFinalAnchors(TAnchors anchors);

@@ -1,5 +1,6 @@
 #include "ControlParent.h"
 #include "SetupCtrls.h"
+#include "TForm.h"
 #include "TestMain.h"
 
 #include <QMouseEvent>
@@ -55,6 +56,20 @@ public:
 class TDerivedRadioPanel : public TRadioPanel {
 public:
     using TRadioPanel::TRadioPanel;
+};
+
+// A shown window that owns one jumper and holds it.
+template <class Jumper>
+struct ShownJumper {
+    TForm window{nullptr};
+    Jumper* jumper = new Jumper(&window);
+
+    ShownJumper()
+    {
+        SetParentControl(jumper, &window);
+        window.resize(100, 100);
+        window.show();
+    }
 };
 
 void SendClick(QWidget* widget, QEvent::Type type)
@@ -188,12 +203,9 @@ private slots:
 
     void turnedJumperShowsPinsOneAboveTheOther()
     {
-        QWidget window;
-        auto* jumper = new TTwoJumper(nullptr);
-        std::unique_ptr<TTwoJumper> owned(jumper);
-        jumper->setParent(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownJumper<TTwoJumper> shown;
+        TTwoJumper* jumper = shown.jumper;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         jumper->SetOrientation(otRight);
         QTRY_COMPARE(jumper->size(), QSize(18, 34));
         const QImage image = Picture(*jumper);
@@ -218,12 +230,9 @@ private slots:
 
     void settersRepaintOnlyOnChange()
     {
-        QWidget window;
-        CountingJumper* jumper = new CountingJumper(nullptr);
-        std::unique_ptr<CountingJumper> owned(jumper);
-        jumper->setParent(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownJumper<CountingJumper> shown;
+        CountingJumper* jumper = shown.jumper;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         QTRY_VERIFY(jumper->paints > 0);
 
         const std::vector<std::function<void(bool)>> setters = {
