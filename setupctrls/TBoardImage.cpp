@@ -103,8 +103,10 @@ const QImage& TBoardImage::DrawnPicture() const
     const QImage& graphic = picture_.Graphic();
     if (size == graphic.size())
         return graphic;
-    if (drawn_.size() != size || drawn_.isNull())
+    if (drawn_.size() != size || drawnFrom_ != graphic.cacheKey()) {
         drawn_ = graphic.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        drawnFrom_ = graphic.cacheKey();
+    }
     return drawn_;
 }
 

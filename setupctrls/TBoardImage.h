@@ -79,4 +79,5 @@ private:
     // The picture at the size it is drawn, made once per size so that every paint, and
     // every highlight capturing what lies under it, sees the very same pixels.
     mutable QImage drawn_;
+    mutable qint64 drawnFrom_ = 0;
 };

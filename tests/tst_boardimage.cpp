@@ -81,6 +81,20 @@ private slots:
         QCOMPARE(drawn, expected);
     }
 
+    void anotherPictureOfTheSameSizeIsDrawn()
+    {
+        TBoardImage image(nullptr);
+        image.SetAutoSize(false);
+        image.resize(400, 400);
+        image.SetStretch(true);
+        image.SetPicture(FlatPicture(600, 650, Qt::gray));
+        image.grab();
+        const TPicture striped = StripedPicture(600, 650);
+        image.SetPicture(striped);
+        const QImage drawn = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn, striped.Graphic().scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+
     void centresInItsParentAtEveryPaint_data()
     {
         QTest::addColumn<QSize>("parentSize");
