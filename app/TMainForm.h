@@ -16,29 +16,29 @@ public:
     explicit TMainForm(TComponent* owner);
 
     // Components of the description, by their names.
-    TBoardImage* BoardImage1;
-    TBoardHighlight* BaseHighlight;
-    TBoardHighlight* ChanHighlight;
-    TBoardHighlight* InHighlight;
-    TBoardHighlight* OutHighlight;
-    TRadioPanel* BasePanel;
-    TRadioPanel* InPanel;
-    TRadioPanel* OutPanel;
-    TRadioPanel* ChanPanel;
-    TTwoJumper* BaseJumper3;
-    TTwoJumper* BaseJumper4;
-    TTwoJumper* BaseJumper5;
-    TTwoJumper* BaseJumper6;
-    TTwoJumper* BaseJumper7;
-    TTwoJumper* BaseJumper8;
-    TTwoJumper* BaseJumper9;
-    TLabel* BaseLabelFeedback;
-    TEdit* BaseEdit;
-    TComboBox* CHCombo;
-    TMainMenu* MainMenu1;
-    TMenuItem* Exit2;
-    TMenuItem* Howtousethisprogram1;
-    TMenuItem* TechnicalSupport1;
+    TBoardImage* BoardImage1 = nullptr;
+    TBoardHighlight* BaseHighlight = nullptr;
+    TBoardHighlight* ChanHighlight = nullptr;
+    TBoardHighlight* InHighlight = nullptr;
+    TBoardHighlight* OutHighlight = nullptr;
+    TRadioPanel* BasePanel = nullptr;
+    TRadioPanel* InPanel = nullptr;
+    TRadioPanel* OutPanel = nullptr;
+    TRadioPanel* ChanPanel = nullptr;
+    TTwoJumper* BaseJumper3 = nullptr;
+    TTwoJumper* BaseJumper4 = nullptr;
+    TTwoJumper* BaseJumper5 = nullptr;
+    TTwoJumper* BaseJumper6 = nullptr;
+    TTwoJumper* BaseJumper7 = nullptr;
+    TTwoJumper* BaseJumper8 = nullptr;
+    TTwoJumper* BaseJumper9 = nullptr;
+    TLabel* BaseLabelFeedback = nullptr;
+    TEdit* BaseEdit = nullptr;
+    TComboBox* CHCombo = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* Exit2 = nullptr;
+    TMenuItem* Howtousethisprogram1 = nullptr;
+    TMenuItem* TechnicalSupport1 = nullptr;
 
     // CHJumpers[k] is CHJumperk; filled by FormCreate.
     std::array<TTwoJumper*, 8> CHJumpers{};

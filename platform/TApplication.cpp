@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QFont>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 TApplication::TApplication(int& argc, char** argv)
@@ -29,10 +30,13 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return handled;
 }
 
+// Every event loop that is about to wait is idle, a message box's too; the handler is
+// never run again from inside itself, such as from the box that reports its exception.
 void TApplication::Idle()
 {
-    if (!OnIdle)
+    if (!OnIdle || inIdle_)
         return;
+    const QScopedValueRollback running(inIdle_, true);
     // A copy, so that the handler may replace or clear OnIdle while it runs.
     const TIdleEvent handler = OnIdle;
     bool done = true;

@@ -31,6 +31,7 @@ private:
     void Idle();
 
     TForm* mainForm_ = nullptr;
+    bool inIdle_ = false;
 };
 
 TApplication* Application();

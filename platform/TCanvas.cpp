@@ -65,6 +65,10 @@ void TCanvas::DrawFigure(const QRect& box, int cornerWidth, int cornerHeight)
         DrawDashedFrame(box);
         return;
     }
+    if (cornerWidth <= 0 || cornerHeight <= 0) {
+        DrawRectangle(box);
+        return;
+    }
     const Figure outer{QRectF(box), cornerWidth / 2.0, cornerHeight / 2.0};
     const Figure inner{QRectF(box).adjusted(1, 1, -1, -1), (cornerWidth - 2) / 2.0, (cornerHeight - 2) / 2.0};
     const bool outlined = Pen.Style == psSolid;
@@ -92,6 +96,21 @@ void TCanvas::DrawFigure(const QRect& box, int cornerWidth, int cornerHeight)
             }
         }
     }
+}
+
+// Panels paint their background this way at every paint: whole rows and columns at once.
+void TCanvas::DrawRectangle(const QRect& box)
+{
+    const bool outlined = Pen.Style == psSolid;
+    if (Brush.Style == bsSolid)
+        painter_.fillRect(outlined ? box.adjusted(1, 1, -1, -1) : box, ToQColor(Brush.Color));
+    if (!outlined)
+        return;
+    const QColor pen = ToQColor(Pen.Color);
+    painter_.fillRect(QRect(box.left(), box.top(), box.width(), 1), pen);
+    painter_.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), pen);
+    painter_.fillRect(QRect(box.left(), box.top(), 1, box.height()), pen);
+    painter_.fillRect(QRect(box.right(), box.top(), 1, box.height()), pen);
 }
 
 void TCanvas::DrawDashedFrame(const QRect& box)

@@ -39,6 +39,7 @@ public:
 
 private:
     void DrawFigure(const QRect& box, int cornerWidth, int cornerHeight);
+    void DrawRectangle(const QRect& box);
     void DrawDashedFrame(const QRect& box);
 
     QPainter painter_;

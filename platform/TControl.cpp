@@ -3,10 +3,21 @@
 #include "ExceptionGuard.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 TControl::TControl(TComponent* owner)
     : TComponent(owner)
 {
+    // A mouse event belongs to the control under the cursor; a parent never sees a click
+    // its child has had.
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// The components go while this is still a whole control, so none of them outlives the
+// widget it may sit in.
+TControl::~TControl()
+{
+    DestroyComponents();
 }
 
 void TControl::Click()
@@ -18,9 +29,10 @@ void TControl::CMMouseEnter(int) { }
 
 void TControl::CMMouseLeave(int) { }
 
+// An event whose handler threw has been dealt with: it is not offered to the parent.
 bool TControl::event(QEvent* event)
 {
-    bool handled = false;
+    bool handled = true;
     Guarded([&] { handled = QWidget::event(event); });
     return handled;
 }
@@ -28,8 +40,8 @@ bool TControl::event(QEvent* event)
 void TControl::paintEvent(QPaintEvent*)
 {
     canvas_.emplace(this);
+    const auto endPainting = qScopeGuard([this] { canvas_.reset(); });
     Paint();
-    canvas_.reset();
 }
 
 void TControl::mousePressEvent(QMouseEvent* event)

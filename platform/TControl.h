@@ -12,6 +12,7 @@
 class TControl : public QWidget, public TComponent {
 public:
     explicit TControl(TComponent* owner);
+    ~TControl() override;
 
     TNotifyEvent OnClick;
 

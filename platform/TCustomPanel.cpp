@@ -7,8 +7,14 @@
 TCustomPanel::TCustomPanel(TComponent* owner)
     : TControl(owner)
 {
-    connect(qApp, &QApplication::focusChanged, this, &TCustomPanel::FocusChanged);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TCustomPanel::FocusChanged);
     ApplyColor();
+}
+
+// Destroying the controls this panel owns moves the focus; by then this part of the panel is gone.
+TCustomPanel::~TCustomPanel()
+{
+    disconnect(focusWatch_);
 }
 
 void TCustomPanel::SetColor(TColor color)
@@ -35,9 +41,16 @@ void TCustomPanel::Paint()
     Canvas().Rectangle(0, 0, width(), height());
 }
 
-void TCustomPanel::FocusChanged(QWidget* old, QWidget* now)
+// Only moves of the focus within the panel's window count. Focus that leaves the window (to
+// another window, or to a list's drop-down, which is a window of its own) and comes back to
+// where it was has not entered anything.
+void TCustomPanel::FocusChanged(QWidget*, QWidget* now)
 {
+    if (!now || now->window() != window())
+        return;
     const auto inside = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
-    if (inside(now) && !inside(old))
+    const bool wasInside = inside(lastFocus_);
+    lastFocus_ = now;
+    if (inside(now) && !wasInside)
         Guarded([this] { Fire(OnEnter, this); });
 }

@@ -2,10 +2,13 @@
 
 #include "TControl.h"
 
+#include <QPointer>
+
 // A windowed control that holds other controls and paints its background in Color.
 class TCustomPanel : public TControl {
 public:
     explicit TCustomPanel(TComponent* owner);
+    ~TCustomPanel() override;
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
@@ -21,4 +24,7 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
 
     TColor color_ = clBtnFace;
+    QMetaObject::Connection focusWatch_;
+    // The last control of this panel's window that had the focus.
+    QPointer<QWidget> lastFocus_;
 };

@@ -50,7 +50,7 @@ void TForm::Show()
 
 bool TForm::event(QEvent* event)
 {
-    bool handled = false;
+    bool handled = true;
     Guarded([&] { handled = QWidget::event(event); });
     return handled;
 }

@@ -15,6 +15,12 @@ bool SameGraphic(const QImage& a, const QImage& b)
 
 } // namespace
 
+TPicture::TPicture(const TPicture& other)
+    : graphic_(other.graphic_)
+    , transparent_(other.transparent_)
+{
+}
+
 bool TPicture::LoadFromJpegData(const QByteArray& data, QString* error)
 {
     QImage decoded = DecodeJpeg(data, error);

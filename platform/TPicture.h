@@ -10,6 +10,12 @@
 // stored for whoever draws the picture.
 class TPicture {
 public:
+    TPicture() = default;
+    // A copy has the graphic and Transparent but not OnChange: whoever listened to the
+    // original has not asked to hear about the copy. Use Assign to change a picture.
+    TPicture(const TPicture& other);
+    TPicture& operator=(const TPicture&) = delete;
+
     // Decodes JPEG data; on any failure the picture becomes empty, error (if given) gets a
     // one-line reason, returns false. Data that libjpeg only warns about (a truncated file, a
     // damaged scan) is a failure: it would show partly grey or garbled.

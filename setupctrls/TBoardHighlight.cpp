@@ -1,6 +1,7 @@
 #include "TBoardHighlight.h"
 
 #include "BlendHighlight.h"
+#include "ControlParent.h"
 #include "TBoardImage.h"
 
 #include <iterator>
@@ -46,7 +47,7 @@ void TBoardHighlight::Paint()
 void TBoardHighlight::Prepare()
 {
     BuildLooks();
-    const auto* image = dynamic_cast<const TBoardImage*>(parentWidget());
+    const auto* image = dynamic_cast<const TBoardImage*>(ParentControl(this));
     menu_ = IsExactly<TBoardImage>(image) ? image->Menu() : nullptr;
 }
 
@@ -55,7 +56,7 @@ void TBoardHighlight::Prepare()
 void TBoardHighlight::BuildLooks()
 {
     QImage under;
-    if (const auto* image = dynamic_cast<const TBoardImage*>(parentWidget())) {
+    if (const auto* image = dynamic_cast<const TBoardImage*>(ParentControl(this))) {
         under = image->PaintedUnder(this);
     } else {
         under = QImage(size(), QImage::Format_RGB32);
@@ -90,9 +91,10 @@ void TBoardHighlight::ApplyPopupActive(bool active, bool includeTwins)
     popupActive_ = active;
     raise();
     Invalidate();
-    if (!includeTwins || !IsExactly<TBoardImage>(parentWidget()))
+    const QWidget* parent = ParentControl(this);
+    if (!includeTwins || !IsExactly<TBoardImage>(parent))
         return;
-    const QObjectList& children = parentWidget()->children();
+    const QObjectList& children = parent->children();
     qsizetype count = children.size();
     qsizetype index = 0;
     while (index < count) {
@@ -115,9 +117,10 @@ bool TBoardHighlight::IsTwinOf(const QObject* other) const
 std::vector<TBoardHighlight*> TBoardHighlight::Twins() const
 {
     std::vector<TBoardHighlight*> twins;
-    if (!IsExactly<TBoardImage>(parentWidget()))
+    const QWidget* parent = ParentControl(this);
+    if (!IsExactly<TBoardImage>(parent))
         return twins;
-    for (QObject* child : parentWidget()->children())
+    for (QObject* child : parent->children())
         if (IsTwinOf(child))
             twins.push_back(static_cast<TBoardHighlight*>(child));
     return twins;

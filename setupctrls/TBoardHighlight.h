@@ -2,12 +2,13 @@
 
 #include "TGraphicControl.h"
 #include "THighlightType.h"
+#include "TRadioPanel.h"
 
 #include <QImage>
+#include <QPointer>
 #include <vector>
 
 class TMainMenu;
-class TRadioPanel;
 
 // An elliptical ring over one area of the card's photograph, in the colour of its kind.
 // It lights once the mouse enters it, together with its twins: the highlights of the same
@@ -20,7 +21,7 @@ public:
     void SetCreatePopup(bool createPopup) { createPopup_ = createPopup; }
     THighlightType HighlightType() const { return highlightType_; }
     void SetHighlightType(THighlightType type);
-    TRadioPanel* RadioPanel() const { return radioPanel_; }
+    TRadioPanel* RadioPanel() const { return radioPanel_.data(); }
     void SetRadioPanel(TRadioPanel* panel) { radioPanel_ = panel; }
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title) { title_ = title; }
@@ -61,6 +62,6 @@ private:
     TMainMenu* menu_ = nullptr;
     bool prepared_ = false;
     bool createPopup_ = true;
-    TRadioPanel* radioPanel_ = nullptr;
+    QPointer<TRadioPanel> radioPanel_;
     bool popupActive_ = false;
 };

@@ -40,6 +40,11 @@ QRect TBoardImage::DrawRect() const
 
 void TBoardImage::PictureUpdated()
 {
+    // The graphic takes the image's Transparent; its change notice brings us back here.
+    if (picture_.HasGraphic() && picture_.Transparent() != transparent_) {
+        picture_.SetTransparent(transparent_);
+        return;
+    }
     const int w = picture_.Width();
     const int h = picture_.Height();
     if (w > 0 && h > 0) {
@@ -48,7 +53,6 @@ void TBoardImage::PictureUpdated()
             setGeometry(x(), y(), w, h);
     }
     if (picture_.HasGraphic()) {
-        picture_.SetTransparent(transparent_);
         const bool covers = stretch_ || (w >= width() && h >= height());
         setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && covers);
     } else {
@@ -82,8 +86,9 @@ void TBoardImage::Paint()
 }
 
 // The parent's outer size counts: for a form, its frame, caption and menu bar too.
-// Qt drops what a widget invalidates by moving while it paints, so the move comes right
-// after this paint, and the paint it causes draws the image in its new place.
+// Moved during the first paint of its window, the image showed half drawn: Qt dropped
+// what the move invalidated. So the move comes right after this paint, and the paint it
+// causes draws the image in its new place.
 void TBoardImage::CenterInParent()
 {
     const QWidget* parent = ParentControl(this);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "TBoardHighlight.h"
 #include "TCustomPanel.h"
 #include "TPicture.h"
 
 #include <QEvent>
+#include <QPointer>
 
-class TBoardHighlight;
 class TMainMenu;
 
 // Sent by the help window's Start button: open and pin the popup of the First highlight.
@@ -17,7 +18,7 @@ class TBoardImage : public TCustomPanel {
 public:
     explicit TBoardImage(TComponent* owner);
 
-    TBoardHighlight* First() const { return first_; }
+    TBoardHighlight* First() const { return first_.data(); }
     void SetFirst(TBoardHighlight* first) { first_ = first; }
     // The main menu in which the highlights add their kind menus and items.
     TMainMenu* Menu() const { return menu_; }
@@ -72,7 +73,7 @@ private:
     TMainMenu* menu_ = nullptr;
     bool centerOnForm_ = true;
     bool designPosSaved_ = false;
-    TBoardHighlight* first_ = nullptr;
+    QPointer<TBoardHighlight> first_;
     int designLeft_ = 0;
     int designTop_ = 0;
     bool autoSize_ = true;

@@ -50,9 +50,8 @@ void TTwoJumper::Paint()
 {
     ExchangeSizeIfTurned();
     const bool vertical = IsVertical(orientation_);
-    DrawHorizontal(vertical ? height() : width(), vertical ? width() : height());
-    Turn();
-    Canvas().Draw(0, 0, output_);
+    const QImage horizontal = DrawHorizontal(vertical ? height() : width(), vertical ? width() : height());
+    Canvas().Draw(0, 0, Turned(horizontal));
     painted_ = true;
 }
 
@@ -66,10 +65,11 @@ void TTwoJumper::ExchangeSizeIfTurned()
     sizeIsVertical_ = vertical;
 }
 
-void TTwoJumper::DrawHorizontal(int w, int h)
+// The picture with its row of pins along the width.
+QImage TTwoJumper::DrawHorizontal(int w, int h) const
 {
-    drawing_ = QImage(w, h, QImage::Format_RGB32);
-    TCanvas canvas(&drawing_);
+    QImage drawing(w, h, QImage::Format_RGB32);
+    TCanvas canvas(&drawing);
 
     const TColor background = BackgroundColor();
     canvas.Pen = {background, psSolid};
@@ -92,27 +92,27 @@ void TTwoJumper::DrawHorizontal(int w, int h)
     canvas.Brush = {pinColor_, bsSolid};
     canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
     canvas.Ellipse(w - cx - r, cy - r, w - cx + r, cy + r);
+    return drawing;
 }
 
-void TTwoJumper::Turn()
+QImage TTwoJumper::Turned(const QImage& drawing) const
 {
-    const int w = drawing_.width();
-    const int h = drawing_.height();
-    if (orientation_ == otUp) {
-        output_ = drawing_;
-        return;
-    }
-    output_ = IsVertical(orientation_) ? QImage(h, w, QImage::Format_RGB32) : QImage(w, h, QImage::Format_RGB32);
+    const int w = drawing.width();
+    const int h = drawing.height();
+    if (orientation_ == otUp)
+        return drawing;
+    QImage output = IsVertical(orientation_) ? QImage(h, w, QImage::Format_RGB32) : QImage(w, h, QImage::Format_RGB32);
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y) {
-            const QRgb pixel = drawing_.pixel(x, y);
+            const QRgb pixel = drawing.pixel(x, y);
             switch (orientation_) {
-            case otDown: output_.setPixel(w - 1 - x, h - 1 - y, pixel); break;
-            case otLeft: output_.setPixel(y, w - 1 - x, pixel); break;
-            case otRight: output_.setPixel(h - 1 - y, x, pixel); break;
+            case otDown: output.setPixel(w - 1 - x, h - 1 - y, pixel); break;
+            case otLeft: output.setPixel(y, w - 1 - x, pixel); break;
+            case otRight: output.setPixel(h - 1 - y, x, pixel); break;
             case otUp: break;
             }
         }
+    return output;
 }
 
 TColor TTwoJumper::BackgroundColor() const

@@ -34,8 +34,8 @@ protected:
 private:
     static bool IsVertical(TOrientationType orientation) { return orientation == otLeft || orientation == otRight; }
     void ExchangeSizeIfTurned();
-    void DrawHorizontal(int width, int height);
-    void Turn();
+    QImage DrawHorizontal(int width, int height) const;
+    QImage Turned(const QImage& drawing) const;
     TColor BackgroundColor() const;
     template <class T>
     void Update(T& member, T value);
@@ -47,8 +47,6 @@ private:
     TOrientationType orientation_ = otUp;
     TBorderStyle borderStyle_ = bsSingle;
 
-    QImage drawing_;
-    QImage output_;
     bool painted_ = false;
     // The axis the present size fits; a later paint on the other axis exchanges width and height.
     bool sizeIsVertical_ = false;

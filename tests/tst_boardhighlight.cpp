@@ -67,6 +67,20 @@ struct Board {
     }
 };
 
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 QList<bool> EnteredStates(const std::vector<TBoardHighlight*>& highlights)
 {
     QList<bool> states;
@@ -171,8 +185,9 @@ private slots:
         QVERIFY(board.Show());
         QTRY_VERIFY(highlight->Prepared());
         const QImage under = board.image->PaintedUnder(highlight);
-        const QImage drawn = board.image->Picture().Graphic().scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(under, drawn.copy(highlight->geometry()));
+        QImage imageAlone(board.image->size(), QImage::Format_RGB32);
+        board.image->render(&imageAlone, {}, {}, QWidget::RenderFlags());
+        QCOMPARE(under, imageAlone.copy(highlight->geometry()));
         QCOMPARE(highlight->Look(), Blended(under, 0.5f, false));
         const QImage onScreen = board.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(onScreen.copy(highlight->geometry()), highlight->Look());
@@ -246,16 +261,25 @@ private slots:
         QCOMPARE(entered->Twins(), (std::vector<TBoardHighlight*>{entered, twin}));
     }
 
+    // A second enter, relayed or not, changes nothing: not even a repaint.
     void enterIsNotRepeatedWhileEntered()
     {
         Board board(FlatPicture(60, 60, Qt::gray));
         auto* first = board.Add(QRect(0, 0, 40, 40), "A");
         auto* twin = board.Add(QRect(50, 0, 40, 40), "A");
+        QVERIFY(board.Show());
+        QTRY_VERIFY(twin->Prepared());
+        PaintCounter firstPaints(first);
+        PaintCounter twinPaints(twin);
         first->CMMouseEnter(0);
         QCOMPARE(EnteredStates({first, twin}), (QList<bool>{true, true}));
+        QTRY_VERIFY(firstPaints.paints > 0 && twinPaints.paints > 0);
+        firstPaints.paints = twinPaints.paints = 0;
         first->CMMouseEnter(0);
         twin->CMMouseEnter(1);
-        QCOMPARE(EnteredStates({first, twin}), (QList<bool>{true, true}));
+        first->CMMouseEnter(1);
+        QTest::qWait(30);
+        QCOMPARE(firstPaints.paints + twinPaints.paints, 0);
     }
 
     void noTwinsUnderAnotherParent()
@@ -293,9 +317,6 @@ private slots:
     void openFirstHighlightMessage()
     {
         Board board(FlatPicture(60, 60, Qt::gray));
-        QEvent message(WM_OPENFIRSTHIGHLIGHT);
-        QVERIFY(QCoreApplication::sendEvent(board.image, &message)); // no First: ignored
-
         auto* first = board.Add(QRect(0, 0, 40, 40), "A");
         auto* twin = board.Add(QRect(50, 0, 40, 40), "A");
         int clicks = 0;
@@ -303,6 +324,11 @@ private slots:
             QCOMPARE(sender, first);
             ++clicks;
         };
+        QEvent message(WM_OPENFIRSTHIGHLIGHT);
+        QCoreApplication::sendEvent(board.image, &message); // without First it is ignored
+        QCOMPARE(clicks, 0);
+        QCOMPARE(EnteredStates({first, twin}), (QList<bool>{false, false}));
+
         board.image->SetFirst(first);
         QCoreApplication::sendEvent(board.image, &message);
         QCOMPARE(clicks, 1);

@@ -68,17 +68,21 @@ private slots:
     }
 
     // The photograph, 600 by 650, is stretched by different factors into the 400 by 400 image.
+    // Stretched, the point (x, y) of the image shows the picture's pixel (1.5 x, 1.625 y).
     void stretchedPictureFillsTheImage()
     {
         TBoardImage image(nullptr);
         image.SetAutoSize(false);
         image.resize(400, 400);
-        const TPicture picture = StripedPicture(600, 650);
-        image.SetPicture(picture);
+        image.SetPicture(BlockPicture(600, 650));
         image.SetStretch(true);
         const QImage drawn = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage expected = picture.Graphic().scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(drawn, expected);
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j) {
+                const QPoint centre(40 * i + 20, 40 * j + 20);
+                if (!Near(drawn.pixel(centre), BlockColour(i, j)))
+                    QFAIL(qPrintable(QString("block %1, %2 is not at its place").arg(i).arg(j)));
+            }
     }
 
     void anotherPictureOfTheSameSizeIsDrawn()

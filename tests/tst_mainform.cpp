@@ -193,6 +193,7 @@ private slots:
         QTRY_COMPARE(image->pos(), QPoint((form->OuterWidth() - 400) / 2, (form->OuterHeight() - 400) / 2));
         for (TBoardHighlight* highlight : {form->BaseHighlight, form->ChanHighlight, form->InHighlight})
             QCOMPARE(highlight->Menu(), form->MainMenu1);
+        QCOMPARE(form->BaseHighlight->geometry(), QRect(190, 161, 36, 87)); // rides along with the image
         QVERIFY(form->BasePanel->isHidden());
     }
 
@@ -205,7 +206,10 @@ private slots:
         QCOMPARE(form->Exit2->Caption(), QString("&Exit"));
         QCOMPARE(form->Howtousethisprogram1->Caption(), QString("H&ow to use this program"));
         QCOMPARE(form->TechnicalSupport1->Caption(), QString("&Technical Support"));
-        QCOMPARE(form->Howtousethisprogram1->Parent(), form->TechnicalSupport1->Parent());
+        auto* help = form->Find<TMenuItem>(u"Help1");
+        QCOMPARE(form->Howtousethisprogram1->Parent(), help);
+        QCOMPARE(form->TechnicalSupport1->Parent(), help);
+        QCOMPARE(form->Exit2->Parent(), form->Find<TMenuItem>(u"File1"));
     }
 
     void exitClosesTheMainWindow()

@@ -9,6 +9,7 @@
 #include "TestMain.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QMenuBar>
 #include <stdexcept>
 
@@ -184,10 +185,14 @@ private slots:
         auto* panel = new TCustomPanel(&form);
         auto* first = new TEdit(&form);
         auto* second = new TEdit(&form);
+        auto* list = new TComboBox(&form);
+        list->addItems({"A", "B"});
         SetParentControl(outside, &form);
         SetParentControl(panel, &form);
         SetParentControl(first, panel);
         SetParentControl(second, panel);
+        SetParentControl(list, panel);
+        list->move(0, 40);
         int enters = 0;
         panel->OnEnter = [&](TComponent* sender) {
             QCOMPARE(sender, panel);
@@ -206,6 +211,48 @@ private slots:
         outside->setFocus();
         second->setFocus();
         QTRY_COMPARE(enters, 2);
+
+        // Focus that goes to another window, or into the list's drop-down, and comes back
+        // to where it was enters nothing.
+        TForm other(nullptr);
+        other.resize(100, 100);
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(second->hasFocus());
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->showPopup();
+        QTRY_VERIFY(!list->hasFocus());
+        list->hidePopup();
+        QTRY_VERIFY(list->hasFocus());
+        QTest::qWait(20);
+        QCOMPARE(enters, 2);
+    }
+
+    void clickGoesToTheControlOnly()
+    {
+        TForm form(nullptr);
+        auto* panel = new TCustomPanel(&form);
+        auto* inner = new TControl(&form);
+        SetParentControl(panel, &form);
+        SetParentControl(inner, panel);
+        panel->setGeometry(10, 10, 100, 100);
+        inner->setGeometry(10, 10, 30, 30);
+        int panelClicks = 0;
+        int innerClicks = 0;
+        panel->OnClick = [&](TComponent*) { ++panelClicks; };
+        inner->OnClick = [&](TComponent*) { ++innerClicks; };
+        form.resize(200, 200);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, inner->mapTo(&form, QPoint(5, 5)));
+        QTRY_COMPARE(innerClicks, 1);
+        QCOMPARE(panelClicks, 0);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, panel->mapTo(&form, QPoint(80, 80)));
+        QTRY_COMPARE(panelClicks, 1);
+        QCOMPARE(innerClicks, 1);
     }
 
     void controlParentIsTheFormNotItsClientArea()
@@ -276,6 +323,32 @@ private slots:
         QTimer::singleShot(50, &loop, &QEventLoop::quit);
         loop.exec();
         QCOMPARE(runs, 1);
+    }
+
+    // The report of an idle handler's exception runs an event loop of its own, which is
+    // idle too: the handler must not run again from inside it.
+    void idleHandlerIsNotReenteredFromItsOwnReport()
+    {
+        SetMessageBoxHandler([](const QString&, const QString&, unsigned) {
+            QEventLoop box;
+            QTimer::singleShot(10, &box, &QEventLoop::quit);
+            box.exec();
+            return IDOK;
+        });
+        int depth = 0;
+        int deepest = 0;
+        Application()->OnIdle = [&](TComponent*, bool&) {
+            ++depth;
+            const auto leave = qScopeGuard([&] { --depth; });
+            deepest = std::max(deepest, depth);
+            throw std::runtime_error("Jumper out of reach");
+        };
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        Application()->OnIdle = nullptr;
+        SetMessageBoxHandler({});
+        QCOMPARE(deepest, 1);
     }
 
     void menuItemsKeepTheirOwnCheckMark()
