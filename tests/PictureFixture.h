@@ -1,8 +1,8 @@
 #pragma once
 
+#include "JpegEncoder.h"
 #include "TPicture.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <cstdlib>
 #include <stdexcept>
@@ -11,13 +11,8 @@
 // made them, so compare against the picture, not the source image.
 inline TPicture JpegPicture(const QImage& image)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPG", 100))
-        throw std::runtime_error("no JPEG writer");
     TPicture picture;
-    if (!picture.LoadFromJpegData(data))
+    if (!picture.LoadFromJpegData(EncodeJpeg(image, Encoding::Baseline)))
         throw std::runtime_error("fixture JPEG did not decode");
     return picture;
 }

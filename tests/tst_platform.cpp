@@ -16,33 +16,23 @@
 namespace {
 
 // Records its destruction, so a test can see who went, in which order, and how often.
-class Probe : public TComponent {
+template <class Base>
+class Recorded : public Base {
 public:
-    Probe(TComponent* owner, QString name, QStringList& log)
-        : TComponent(owner)
+    Recorded(TComponent* owner, QString name, QStringList& log)
+        : Base(owner)
         , log_(log)
     {
-        SetName(name);
+        this->SetName(name);
     }
-    ~Probe() override { log_ << Name(); }
+    ~Recorded() override { log_ << this->Name(); }
 
 private:
     QStringList& log_;
 };
 
-class ProbeControl : public TControl {
-public:
-    ProbeControl(TComponent* owner, QString name, QStringList& log)
-        : TControl(owner)
-        , log_(log)
-    {
-        SetName(name);
-    }
-    ~ProbeControl() override { log_ << Name(); }
-
-private:
-    QStringList& log_;
-};
+using Probe = Recorded<TComponent>;
+using ProbeControl = Recorded<TControl>;
 
 class ThrowingControl : public TControl {
 public:
