@@ -12,6 +12,8 @@ TComponent::TComponent(TComponent* owner)
 
 TComponent::~TComponent()
 {
+    for (TComponentRefBase* reference : references_)
+        reference->target_ = nullptr;
     DestroyComponents();
     if (owner_)
         owner_->Remove(this);
@@ -53,4 +55,17 @@ TComponent* TComponent::FindComponent(QStringView name) const
         if (name.compare(component->name_, Qt::CaseInsensitive) == 0)
             return component;
     return nullptr;
+}
+
+void TComponentRefBase::Reset(TComponent* target)
+{
+    if (target == target_)
+        return;
+    if (target_) {
+        auto& references = target_->references_;
+        references.erase(std::remove(references.begin(), references.end(), this), references.end());
+    }
+    target_ = target;
+    if (target_)
+        target_->references_.push_back(this);
 }

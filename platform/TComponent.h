@@ -8,6 +8,8 @@
 // Ownership in the class-library sense: an owner destroys what it owns, newest first.
 // A component destroyed any other way (a Qt parent deleting a child widget, say)
 // leaves its owner's list first, so nothing is ever destroyed twice.
+class TComponentRefBase;
+
 class TComponent {
 public:
     explicit TComponent(TComponent* owner);
@@ -44,6 +46,7 @@ protected:
     void DestroyComponents();
 
 private:
+    friend class TComponentRefBase;
     void Remove(TComponent* component);
 
     TComponent* owner_;
@@ -52,6 +55,46 @@ private:
     qintptr tag_ = 0;
     bool designing_ = false;
     bool loading_ = false;
+    // The references to this component that must be dropped when it goes.
+    std::vector<TComponentRefBase*> references_;
+};
+
+// A pointer to a component one does not own: it becomes null when that component is
+// destroyed, whoever destroys it (the class library's free notification).
+class TComponentRefBase {
+public:
+    TComponentRefBase(const TComponentRefBase& other) : TComponentRefBase(other.target_) { }
+    TComponentRefBase& operator=(const TComponentRefBase& other)
+    {
+        Reset(other.target_);
+        return *this;
+    }
+
+protected:
+    explicit TComponentRefBase(TComponent* target = nullptr) { Reset(target); }
+    ~TComponentRefBase() { Reset(nullptr); }
+
+    void Reset(TComponent* target);
+    TComponent* Target() const { return target_; }
+
+private:
+    friend class TComponent;
+    TComponent* target_ = nullptr;
+};
+
+template <class T>
+class TComponentRef : public TComponentRefBase {
+public:
+    TComponentRef(T* target = nullptr) : TComponentRefBase(target) { }
+    TComponentRef& operator=(T* target)
+    {
+        Reset(target);
+        return *this;
+    }
+
+    T* get() const { return static_cast<T*>(Target()); }
+    operator T*() const { return get(); }
+    T* operator->() const { return get(); }
 };
 
 // The kit recognises its own classes by their exact class: a derived class does not count.

@@ -2,6 +2,8 @@
 
 #include "ExceptionGuard.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScopeGuard>
 
@@ -74,8 +76,11 @@ void TControl::enterEvent(QEnterEvent* event)
     QWidget::enterEvent(event);
 }
 
+// Qt also reports a leave when another window is mapped or activated while the cursor
+// stays put; only a change of the control under the cursor counts as leaving.
 void TControl::leaveEvent(QEvent* event)
 {
-    CMMouseLeave(0);
+    if (QApplication::widgetAt(QCursor::pos()) != this)
+        CMMouseLeave(0);
     QWidget::leaveEvent(event);
 }

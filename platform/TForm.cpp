@@ -1,17 +1,32 @@
 #include "TForm.h"
 
 #include "ExceptionGuard.h"
+#include "FrameExtents.h"
 #include "TApplication.h"
 #include "TMainMenu.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+std::vector<TForm*>& AllForms()
+{
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
+} // namespace
 
 TForm::TForm(TComponent* owner)
     : TComponent(owner)
     , client_(new QWidget(this))
 {
+    AllForms().push_back(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -25,6 +40,12 @@ TForm::TForm(TComponent* owner)
 TForm::~TForm()
 {
     DestroyComponents();
+    std::erase(AllForms(), this);
+}
+
+const std::vector<TForm*>& TForm::Forms()
+{
+    return AllForms();
 }
 
 void TForm::SetColor(TColor color)
@@ -39,6 +60,84 @@ void TForm::SetMenu(TMainMenu* menu)
 {
     menu_ = menu;
     layout()->setMenuBar(menu ? menu->MenuBar() : nullptr);
+    PlaceClientArea();
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+}
+
+// A tool window is transient for the main window, which keeps it above that window.
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    const Qt::WindowFlags kept = windowFlags() & Qt::WindowStaysOnTopHint;
+    if (style == bsSizeToolWin) {
+        QWidget* main = Application() ? Application()->MainForm() : nullptr;
+        setParent(main != this ? main : nullptr,
+                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | kept);
+    } else {
+        setParent(nullptr, Qt::Window | kept);
+    }
+}
+
+// Before the window manager has framed the window, Qt knows no frame; it is asked for then.
+QMargins TForm::Frame() const
+{
+    return FrameExtents(const_cast<TForm*>(this));
+}
+
+int TForm::OuterWidth() const
+{
+    const QMargins frame = Frame();
+    return width() + frame.left() + frame.right();
+}
+
+int TForm::OuterHeight() const
+{
+    const QMargins frame = Frame();
+    return height() + frame.top() + frame.bottom();
+}
+
+void TForm::SetOuterSize(int width, int height)
+{
+    const QMargins frame = Frame();
+    resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+    PlaceClientArea();
+}
+
+void TForm::SetBounds(const QRect& outer)
+{
+    move(outer.topLeft());
+    SetOuterSize(outer.width(), outer.height());
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    resize(width, height + MenuHeight(width));
+    PlaceClientArea();
+}
+
+void TForm::SetMinOuterSize(int width, int height)
+{
+    const QMargins frame = Frame();
+    setMinimumSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+}
+
+int TForm::MenuHeight(int width) const
+{
+    const QMenuBar* bar = menu_ ? menu_->MenuBar() : nullptr;
+    if (!bar)
+        return 0;
+    return bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
+}
+
+// The layout places the client area only when the window is shown; a hidden window's
+// controls are laid out against its client area before that, so it is placed at once.
+void TForm::PlaceClientArea()
+{
+    const int menuHeight = MenuHeight(width());
+    client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
 }
 
 void TForm::Show()
@@ -48,11 +147,66 @@ void TForm::Show()
     activateWindow();
 }
 
+void TForm::SetFocus()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+}
+
+void TForm::FocusControl(QWidget* control)
+{
+    QWidget* target = control;
+    for (QWidget* next = control->nextInFocusChain(); next != control && control->isAncestorOf(next); next = next->nextInFocusChain()) {
+        if (next->isEnabled() && next->isVisibleTo(this) && (next->focusPolicy() & Qt::TabFocus)) {
+            target = next;
+            break;
+        }
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    activateWindow();
+}
+
+void TForm::WMActivate(bool) { }
+
 bool TForm::event(QEvent* event)
 {
     bool handled = true;
-    Guarded([&] { handled = QWidget::event(event); });
+    Guarded([&] {
+        handled = QWidget::event(event);
+        if (event->type() == QEvent::WindowActivate) {
+            WMActivate(true);
+            Fire(OnActivate, this);
+        } else if (event->type() == QEvent::WindowDeactivate) {
+            WMActivate(false);
+            Fire(OnDeactivate, this);
+        }
+    });
     return handled;
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        PlaceForFirstShow();
+    }
+    QWidget::showEvent(event);
+}
+
+// A show event comes before the window is mapped, so the window appears in its place.
+void TForm::PlaceForFirstShow()
+{
+    const QWidget* main = Application() ? Application()->MainForm() : nullptr;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QRect around;
+    if (position_ == poMainFormCenter && main && main != this)
+        around = main->frameGeometry();
+    else if (position_ == poScreenCenter || position_ == poMainFormCenter)
+        around = screen ? screen->availableGeometry() : QRect();
+    if (around.isValid())
+        move(around.x() + (around.width() - OuterWidth()) / 2, around.y() + (around.height() - OuterHeight()) / 2);
 }
 
 void TForm::closeEvent(QCloseEvent* event)

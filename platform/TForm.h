@@ -5,17 +5,30 @@
 #include "TComponent.h"
 
 #include <QWidget>
+#include <functional>
 
 class TMainMenu;
 
 enum TCloseAction { caNone, caHide };
+enum TFormStyle { fsNormal, fsStayOnTop };
+// bsSizeToolWin: a sizeable tool window with a small caption and only a close box, kept
+// above the main window.
+enum TFormBorderStyle { bsSizeable, bsSizeToolWin };
+// Where a form is shown the first time: where Left and Top say, centred over the main
+// window or the screen, or where the window manager puts it.
+enum TPosition { poDesigned, poMainFormCenter, poScreenCenter, poDefaultPosOnly };
 
 // A top-level window. Its controls live in the client area, the widget below the menu bar,
 // so that control coordinates are client coordinates as the descriptions give them.
+// Left, Top and the outer size include the window manager's frame; every form made, shown
+// or hidden, is in Forms() until it is destroyed.
 class TForm : public QWidget, public TComponent {
 public:
+    // A form without a description (the class library's CreateNew).
     explicit TForm(TComponent* owner);
     ~TForm() override;
+
+    static const std::vector<TForm*>& Forms();
 
     QWidget* ClientArea() const { return client_; }
 
@@ -28,23 +41,60 @@ public:
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
 
-    // The outer size, frame included; only a shown window under a window manager has a frame.
-    int OuterWidth() const { return frameGeometry().width(); }
-    int OuterHeight() const { return frameGeometry().height(); }
+    void SetFormStyle(TFormStyle style);
+    void SetBorderStyle(TFormBorderStyle style);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    void SetLeft(int left) { move(left, y()); }
+    void SetTop(int top) { move(x(), top); }
+    int OuterWidth() const;
+    int OuterHeight() const;
+    void SetOuterSize(int width, int height);
+    // Left, top and outer size at once.
+    void SetBounds(const QRect& outer);
+    QRect OuterRect() const { return QRect(Left(), Top(), OuterWidth(), OuterHeight()); }
+
+    int ClientWidth() const { return client_->width(); }
+    int ClientHeight() const { return client_->height(); }
+    void SetClientSize(int width, int height);
+
+    // The smallest outer size the user can give the window.
+    void SetMinOuterSize(int width, int height);
 
     // Makes the window visible and brings it to the front.
     void Show();
     // Runs OnClose, which may keep the window open by setting the action to caNone.
     void Close() { close(); }
+    // Makes a shown window the active window, its active control taking the focus.
+    void SetFocus();
+    // Makes control the window's active control: the focus goes to it, or to the first
+    // control inside it that takes the focus, and the window becomes the active one.
+    void FocusControl(QWidget* control);
 
     std::function<void(TComponent* sender, TCloseAction& action)> OnClose;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
 
 protected:
+    // The window became the active window, or stopped being it.
+    virtual void WMActivate(bool active);
+
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QMargins Frame() const;
+    int MenuHeight(int width) const;
+    void PlaceClientArea();
+    void PlaceForFirstShow();
+
     QWidget* client_;
     TMainMenu* menu_ = nullptr;
     TColor color_ = clBtnFace;
+    TPosition position_ = poDesigned;
+    bool placed_ = false;
 };

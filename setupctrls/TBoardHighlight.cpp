@@ -3,13 +3,22 @@
 #include "BlendHighlight.h"
 #include "ControlParent.h"
 #include "TBoardImage.h"
+#include "TPopupForm.h"
 
+#include <QCursor>
 #include <iterator>
 
 TBoardHighlight::TBoardHighlight(TComponent* owner)
     : TGraphicControl(owner)
 {
     resize(65, 65);
+}
+
+// The popup goes first, while this is still a whole highlight: a window that goes is
+// hidden and deactivated, and its close and activation are reported here.
+TBoardHighlight::~TBoardHighlight()
+{
+    delete popup_;
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType type)
@@ -44,11 +53,13 @@ void TBoardHighlight::Paint()
     Canvas().Draw(0, 0, Look());
 }
 
+// The menu item is made here, at the first paint, so items stand in the order in which
+// the highlights are painted.
 void TBoardHighlight::Prepare()
 {
     BuildLooks();
-    const auto* image = dynamic_cast<const TBoardImage*>(ParentControl(this));
-    menu_ = IsExactly<TBoardImage>(image) ? image->Menu() : nullptr;
+    menu_ = OnBoardImage() ? static_cast<const TBoardImage*>(ParentControl(this))->Menu() : nullptr;
+    AddMenuItems();
 }
 
 // Each look is the ring blended over what the board image drew under this highlight,
@@ -72,16 +83,64 @@ void TBoardHighlight::BuildLooks()
     BlendHighlight(lit_, maxX, maxY, style_.litOpacity, style_.ringColor, false);
 }
 
+// wParam 1 marks an enter relayed by a twin, which is not relayed again.
 void TBoardHighlight::CMMouseEnter(int wParam)
 {
     if (entered_)
         return;
     entered_ = true;
     Invalidate();
+    if (createPopup_)
+        ShowPopup();
     if (wParam == 1)
         return;
     for (TBoardHighlight* twin : Twins())
         twin->CMMouseEnter(1);
+}
+
+// The twin that owns the group's popup decides: a cursor that went into the popup pins it
+// (and leaving the popup later closes it); anywhere else, the unpinned popup closes.
+void TBoardHighlight::CMMouseLeave(int wParam)
+{
+    if (!entered_)
+        return;
+    if (popup_ && !pinned_) {
+        if (popup_->OuterRect().contains(QCursor::pos())) {
+            popup_->SetCloseOnLeave(true);
+            PinPopup();
+        } else {
+            popup_->Close();
+        }
+    }
+    if (wParam == 1)
+        return;
+    for (TBoardHighlight* twin : Twins())
+        twin->CMMouseLeave(1);
+}
+
+void TBoardHighlight::Click()
+{
+    TGraphicControl::Click();
+    PinPopup();
+}
+
+void TBoardHighlight::PinPopup()
+{
+    if (popup_) {
+        pinned_ = true;
+        CheckMenuItem(true);
+    }
+    for (TBoardHighlight* twin : Twins())
+        twin->PinAndFocus();
+}
+
+void TBoardHighlight::PinAndFocus()
+{
+    if (!popup_)
+        return;
+    pinned_ = true;
+    CheckMenuItem(true);
+    popup_->SetFocus();
 }
 
 // Bringing a highlight to the front moves it to the end of its parent's child list, so the
@@ -91,10 +150,9 @@ void TBoardHighlight::ApplyPopupActive(bool active, bool includeTwins)
     popupActive_ = active;
     raise();
     Invalidate();
-    const QWidget* parent = ParentControl(this);
-    if (!includeTwins || !IsExactly<TBoardImage>(parent))
+    if (!includeTwins || !OnBoardImage())
         return;
-    const QObjectList& children = parent->children();
+    const QObjectList& children = ParentControl(this)->children();
     qsizetype count = children.size();
     qsizetype index = 0;
     while (index < count) {
@@ -114,13 +172,17 @@ bool TBoardHighlight::IsTwinOf(const QObject* other) const
     return IsExactly<TBoardHighlight>(highlight) && highlight->title_ == title_ && highlight->highlightType_ == highlightType_;
 }
 
+bool TBoardHighlight::OnBoardImage() const
+{
+    return IsExactly<TBoardImage>(ParentControl(this));
+}
+
 std::vector<TBoardHighlight*> TBoardHighlight::Twins() const
 {
     std::vector<TBoardHighlight*> twins;
-    const QWidget* parent = ParentControl(this);
-    if (!IsExactly<TBoardImage>(parent))
+    if (!OnBoardImage())
         return twins;
-    for (QObject* child : parent->children())
+    for (QObject* child : ParentControl(this)->children())
         if (IsTwinOf(child))
             twins.push_back(static_cast<TBoardHighlight*>(child));
     return twins;

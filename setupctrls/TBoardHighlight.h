@@ -1,44 +1,73 @@
 #pragma once
 
+#include "TForm.h"
 #include "TGraphicControl.h"
 #include "THighlightType.h"
+#include "TMainMenu.h"
 #include "TRadioPanel.h"
 
 #include <QImage>
 #include <QPointer>
 #include <vector>
 
-class TMainMenu;
+class TPopupForm;
 
 // An elliptical ring over one area of the card's photograph, in the colour of its kind.
-// It lights once the mouse enters it, together with its twins: the highlights of the same
-// board image with the same title and kind.
+// Entering it opens its popup with its radio panel; clicking it, or moving into the popup,
+// pins the popup open. Its twins (the highlights of the same board image with the same
+// title and kind) light together, share one popup and one item in the kind menu.
 class TBoardHighlight : public TGraphicControl {
 public:
     explicit TBoardHighlight(TComponent* owner);
+    ~TBoardHighlight() override;
 
     bool CreatePopup() const { return createPopup_; }
     void SetCreatePopup(bool createPopup) { createPopup_ = createPopup; }
     THighlightType HighlightType() const { return highlightType_; }
     void SetHighlightType(THighlightType type);
     TRadioPanel* RadioPanel() const { return radioPanel_.data(); }
-    void SetRadioPanel(TRadioPanel* panel) { radioPanel_ = panel; }
+    // A panel already linked to a highlight outside this one's group is refused.
+    void SetRadioPanel(TRadioPanel* panel);
+    void AssignRadioPanel(TRadioPanel* panel);
     const QString& Title() const { return title_; }
-    void SetTitle(const QString& title) { title_ = title; }
+    void SetTitle(const QString& title);
+
+    // The title without ampersands: the popup's caption.
+    const QString& PopupCaption() const { return popupCaption_; }
+    // The title reduced to an identifier: the stem of the menu item's name.
+    const QString& MenuName() const { return menuName_; }
 
     TColor RingColor() const { return style_.ringColor; }
     bool Entered() const { return entered_; }
+    bool Pinned() const { return pinned_; }
     bool PopupActive() const { return popupActive_; }
     TMainMenu* Menu() const { return menu_; }
+    TPopupForm* Popup() const { return popup_; }
 
     // The looks are built at the first paint; until then there is nothing to show.
     bool Prepared() const { return prepared_; }
     const QImage& Look() const;
 
     void CMMouseEnter(int wParam) override;
+    void CMMouseLeave(int wParam) override;
+    void Click() override;
 
+    void PinPopup();
+    void PinAndFocus();
     void SetPopupActive(bool active) { ApplyPopupActive(active, true); }
     void ApplyPopupActive(bool active, bool includeTwins);
+
+    void ShowPopup();
+    void PopupClosed(TComponent* sender, TCloseAction& action);
+    void EndHover();
+    void PreviousButtonClick(TComponent* sender);
+    void NextButtonClick(TComponent* sender);
+    void DoneButtonClick(TComponent* sender);
+    // Opens and pins the popup, or closes it when Sender is the item and bears a check mark.
+    void MenuItemClick(TComponent* sender);
+
+    void AddMenuItems();
+    void CheckMenuItem(bool checked);
 
     // The highlights of the same board image with an equal title and kind, this one included,
     // in child order; none at all under any other parent.
@@ -51,6 +80,13 @@ private:
     void Prepare();
     void BuildLooks();
     bool IsTwinOf(const QObject* other) const;
+    bool OnBoardImage() const;
+    void BuildPopup();
+    void PlacePopup(int panelLeft, int panelTop);
+    void AddPopupControls(int memoHeight);
+    TMenuItem* KindMenu() const;
+    TMenuItem* OwnMenuItem() const;
+    void StepThroughKindMenu(int step);
 
     QImage idle_;
     QImage bright_;
@@ -58,10 +94,14 @@ private:
     THighlightStyle style_ = kHighlightStyles[htSettings];
     THighlightType highlightType_ = htSettings;
     bool entered_ = false;
+    TPopupForm* popup_ = nullptr;
     QString title_;
-    TMainMenu* menu_ = nullptr;
+    QString popupCaption_;
+    QString menuName_;
+    TComponentRef<TMainMenu> menu_;
     bool prepared_ = false;
     bool createPopup_ = true;
+    bool pinned_ = false;
     QPointer<TRadioPanel> radioPanel_;
     bool popupActive_ = false;
 };

@@ -2,12 +2,11 @@
 
 #include "TBoardHighlight.h"
 #include "TCustomPanel.h"
+#include "TMainMenu.h"
 #include "TPicture.h"
 
 #include <QEvent>
 #include <QPointer>
-
-class TMainMenu;
 
 // Sent by the help window's Start button: open and pin the popup of the First highlight.
 inline const QEvent::Type WM_OPENFIRSTHIGHLIGHT = QEvent::Type(QEvent::User + 0x4A2);
@@ -70,7 +69,7 @@ private:
     bool drawing_ = false;
     double aspectRatio_ = 1.0;
     bool scale_ = true;
-    TMainMenu* menu_ = nullptr;
+    TComponentRef<TMainMenu> menu_;
     bool centerOnForm_ = true;
     bool designPosSaved_ = false;
     QPointer<TBoardHighlight> first_;

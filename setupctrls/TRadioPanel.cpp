@@ -13,7 +13,7 @@ void TRadioPanel::SetFinalAnchors(TAnchors anchors)
 {
     finalAnchors_ = anchors;
     if (inPopup_)
-        anchors_ = anchors;
+        SetAnchors(this, anchors);
 }
 
 void TRadioPanel::SelectJumper(TTwoJumper* jumper)

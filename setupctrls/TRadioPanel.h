@@ -23,7 +23,6 @@ public:
     int MemoHeight() const { return memoHeight_; }
     void SetMemoHeight(int height) { memoHeight_ = height; }
 
-    TAnchors Anchors() const { return anchors_; }
     // The anchors the panel takes once it sits in a popup.
     TAnchors FinalAnchors() const { return finalAnchors_; }
     void SetFinalAnchors(TAnchors anchors);
@@ -45,7 +44,6 @@ private:
     bool radioEnabled_ = false;
     QStringList lines_;
     int memoHeight_ = 58;
-    TAnchors anchors_ = akLeft | akTop;
     TAnchors finalAnchors_ = akLeft | akTop;
     bool inPopup_ = false;
     bool designHidden_ = false;

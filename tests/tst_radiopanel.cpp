@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(panel.size(), QSize(194, 100));
         QVERIFY(panel.Lines().isEmpty());
         QCOMPARE(panel.MemoHeight(), 58);
-        QCOMPARE(panel.Anchors(), TAnchors(akLeft | akTop));
+        QCOMPARE(Anchors(&panel), TAnchors(akLeft | akTop));
         QCOMPARE(panel.FinalAnchors(), TAnchors(akLeft | akTop));
         QVERIFY(!panel.RadioEnabled());
         QVERIFY(!panel.InPopup());
@@ -93,10 +93,10 @@ private slots:
     {
         TRadioPanel panel(nullptr);
         panel.SetFinalAnchors(akLeft | akTop | akRight);
-        QCOMPARE(panel.Anchors(), TAnchors(akLeft | akTop));
+        QCOMPARE(Anchors(&panel), TAnchors(akLeft | akTop));
         panel.SetInPopup();
         panel.SetFinalAnchors(akLeft | akBottom);
-        QCOMPARE(panel.Anchors(), TAnchors(akLeft | akBottom));
+        QCOMPARE(Anchors(&panel), TAnchors(akLeft | akBottom));
     }
 
     // Clicking the middle jumper of a radio-enabled panel: the four cases of the rule.

@@ -1,0 +1,85 @@
+#include "FrameExtents.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const auto cookie = xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(xcb_intern_atom_reply(connection, cookie, nullptr), &free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const auto cookie = xcb_get_property(connection, false, window, property, XCB_ATOM_CARDINAL, 0, 4);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(xcb_get_property_reply(connection, cookie, nullptr), &free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+// _NET_REQUEST_FRAME_EXTENTS: the window manager writes the frame it would give this window,
+// not yet mapped, into the window's _NET_FRAME_EXTENTS. One that does not answer within a
+// moment is taken to put no frame around it.
+QMargins AskWindowManager(QWidget* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return {};
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
+        return {};
+    if (const auto known = ReadFrameExtents(connection, id, extents))
+        return *known;
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 200) {
+        if (const auto answer = ReadFrameExtents(connection, id, extents))
+            return *answer;
+        QThread::msleep(2);
+    }
+    return {};
+}
+
+} // namespace
+
+QMargins FrameExtents(QWidget* window)
+{
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible() && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return {};
+    static QHash<int, QMargins> learnt;
+    const int kind = int(window->windowType());
+    const auto known = learnt.constFind(kind);
+    if (known != learnt.cend())
+        return *known;
+    return learnt[kind] = AskWindowManager(window);
+}

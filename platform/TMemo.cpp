@@ -1,0 +1,21 @@
+#include "TMemo.h"
+
+TMemo::TMemo(TComponent* owner)
+    : TComponent(owner)
+{
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::SetLines(const QStringList& lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TMemo::SetScrollBars(TScrollStyle style)
+{
+    setVerticalScrollBarPolicy(style == ssVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+}

@@ -1,0 +1,160 @@
+// The highlight's item in the kind menu of its kind, its check mark, what its title turns
+// into, and the rule that links a radio panel to one group of highlights.
+#include "TBoardHighlight.h"
+
+#include "ControlParent.h"
+#include "Identifiers.h"
+#include "MessageBox.h"
+#include "TMainMenu.h"
+#include "TMenuItem.h"
+
+#include <QPointer>
+
+namespace {
+
+struct KindMenuRow {
+    const char* caption;
+    const char* stem;
+    // The kind menu goes before the first of these on the menu bar, or at its end.
+    QStringList before;
+};
+
+const KindMenuRow& KindMenuOf(THighlightType type)
+{
+    static const KindMenuRow rows[] = {
+        {"&Options", "Options", {"&Help"}},
+        {"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}},
+        {"&Calibration", "Calibration", {"&Options", "&Help"}},
+    };
+    return rows[std::min<std::size_t>(type, std::size(rows) - 1)];
+}
+
+// A title without a letter or underscore reduces to nothing, and a bare number is no name.
+const QString kFallbackStem = QStringLiteral("Highlight");
+
+} // namespace
+
+void TBoardHighlight::SetTitle(const QString& title)
+{
+    if (title == title_)
+        return;
+    title_ = title;
+    popupCaption_ = StripAmpersands(title);
+    menuName_ = MakeIdentifier(title);
+}
+
+TMenuItem* TBoardHighlight::KindMenu() const
+{
+    if (!menu_)
+        return nullptr;
+    const QString caption = QString::fromLatin1(KindMenuOf(highlightType_).caption);
+    TMenuItem* bar = menu_->Items();
+    for (int i = 0; i < bar->Count(); ++i)
+        if (bar->Items(i)->Caption() == caption)
+            return bar->Items(i);
+    return nullptr;
+}
+
+// Every kind menu with the kind's caption is searched, so any twin finds the group's item.
+TMenuItem* TBoardHighlight::OwnMenuItem() const
+{
+    if (!menu_)
+        return nullptr;
+    const QString caption = QString::fromLatin1(KindMenuOf(highlightType_).caption);
+    TMenuItem* bar = menu_->Items();
+    for (int i = 0; i < bar->Count(); ++i) {
+        const TMenuItem* kindMenu = bar->Items(i);
+        if (kindMenu->Caption() != caption)
+            continue;
+        for (int j = 0; j < kindMenu->Count(); ++j)
+            if (kindMenu->Items(j)->Caption() == title_)
+                return kindMenu->Items(j);
+    }
+    return nullptr;
+}
+
+void TBoardHighlight::AddMenuItems()
+{
+    if (!menu_)
+        return;
+    TComponent* owner = menu_->Owner();
+    TMenuItem* kindMenu = KindMenu();
+    if (!kindMenu) {
+        const KindMenuRow& row = KindMenuOf(highlightType_);
+        kindMenu = new TMenuItem(owner);
+        kindMenu->SetCaption(QString::fromLatin1(row.caption));
+        kindMenu->SetName(UniqueComponentName(*owner, QString::fromLatin1(row.stem)));
+        TMenuItem* bar = menu_->Items();
+        int index = 0;
+        while (index < bar->Count() && !row.before.contains(bar->Items(index)->Caption()))
+            ++index;
+        bar->Insert(index, kindMenu);
+    } else {
+        for (int j = 0; j < kindMenu->Count(); ++j)
+            if (kindMenu->Items(j)->Caption() == title_)
+                return;
+    }
+    if (title_.isEmpty())
+        return;
+    auto* item = new TMenuItem(owner);
+    item->SetCaption(title_);
+    item->SetName(UniqueComponentName(*owner, menuName_.isEmpty() ? kFallbackStem : menuName_));
+    item->OnClick = [self = QPointer<TBoardHighlight>(this)](TComponent* sender) {
+        if (self)
+            self->MenuItemClick(sender);
+    };
+    kindMenu->Add(item);
+}
+
+void TBoardHighlight::CheckMenuItem(bool checked)
+{
+    if (TMenuItem* item = OwnMenuItem())
+        item->SetChecked(checked);
+}
+
+// At run time the rule is silent; a form designer reports a taken panel and asks before it
+// gives linked highlights the same panel.
+void TBoardHighlight::SetRadioPanel(TRadioPanel* panel)
+{
+    if (panel == radioPanel_)
+        return;
+    if (!panel) {
+        radioPanel_ = nullptr;
+        return;
+    }
+    const QWidget* parent = ParentControl(this);
+    const auto others = [&](auto&& visit) {
+        if (!parent)
+            return;
+        for (QObject* child : parent->children()) {
+            auto* other = dynamic_cast<TBoardHighlight*>(child);
+            if (other != this && IsExactly<TBoardHighlight>(other))
+                visit(*other);
+        }
+    };
+    const TBoardHighlight* holder = nullptr;
+    others([&](const TBoardHighlight& other) {
+        if (!holder && other.RadioPanel() == panel && (other.title_ != title_ || other.highlightType_ != highlightType_))
+            holder = &other;
+    });
+    if (holder) {
+        if (const auto* designed = dynamic_cast<const TComponent*>(parent); designed && designed->IsDesigning())
+            MessageDlg(panel->Name() + " has already been assigned to " + holder->Name() + ".", mtError, mbOK);
+        return;
+    }
+    radioPanel_ = panel;
+    if (!IsDesigning() || IsLoading())
+        return;
+    others([&](TBoardHighlight& other) {
+        if (other.title_ == title_ && other.highlightType_ == highlightType_ && other.RadioPanel() != panel
+            && MessageDlg(Name() + "'s RadioPanel property changed. Synchronize linked component " + other.Name() + "?",
+                          mtConfirmation, mbYes | mbNo) == mrYes)
+            other.AssignRadioPanel(panel);
+    });
+}
+
+void TBoardHighlight::AssignRadioPanel(TRadioPanel* panel)
+{
+    if (panel != radioPanel_)
+        radioPanel_ = panel;
+}
