@@ -22,7 +22,8 @@ struct UsageError {
 
 const QString kAcceptedOptions =
     QStringLiteral("the options are --address HEX, --jumpers LIST, --channel 0-7, --json, --help and --version");
-const QString kExitStatuses = QStringLiteral("\nExit status: 0 when answered, 2 for bad input (said on standard error).\n");
+const QString kExitStatuses =
+    QStringLiteral("\nExit status: 0 when answered, 2 for bad input (said on standard error).\n");
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
@@ -30,7 +31,8 @@ struct Options {
     QCommandLineOption address{
         QStringLiteral("address"),
         QStringLiteral("Shows which of the jumpers A3 to A9 to fit for the base address <hex>, such as 2A8, and the "
-                       "address the card takes instead when it cannot take that one."),
+                       "address the card takes instead when it cannot take that one; warns when its ports are "
+                       "commonly in use."),
         QStringLiteral("hex")};
     QCommandLineOption jumpers{
         QStringLiteral("jumpers"),
@@ -59,9 +61,11 @@ DecodedBaseAddress ParseAddress(const QString& text)
 {
     if (const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(text))
         return *decoded;
-    const char* fault = text.isEmpty()                                ? "is empty"
-                        : !std::all_of(text.begin(), text.end(), IsHexDigit) ? "is not hexadecimal"
-                                                                              : "is too long";
+    const char* fault = "is too long";
+    if (text.isEmpty())
+        fault = "is empty";
+    else if (!std::all_of(text.begin(), text.end(), IsHexDigit))
+        fault = "is not hexadecimal";
     throw UsageError{QStringLiteral("--address %1 %2; give the base address in hexadecimal: digits 0-9 and A-F, no "
                                     "prefix or sign, at most 8 digits after any leading zeros, such as 2A8")
                          .arg(Quoted(text), QLatin1String(fault))};
@@ -103,15 +107,17 @@ int ParseChannel(const QString& text)
     const int channel = text.toInt(&isNumber);
     if (isNumber && channel >= 0 && channel < kChannelJumperCount)
         return channel;
-    throw UsageError{QStringLiteral("--channel %1 is %2; give an A/D channel number from 0 to 7")
-                         .arg(Quoted(text), isNumber ? QStringLiteral("out of range") : QStringLiteral("not a number"))};
+    const QString fault = isNumber ? QStringLiteral("out of range") : QStringLiteral("not a number");
+    throw UsageError{
+        QStringLiteral("--channel %1 is %2; give an A/D channel number from 0 to 7").arg(Quoted(text), fault)};
 }
 
 // Exactly one question, asked once, and nothing the options do not name.
 const QCommandLineOption& TheQuestion(const QCommandLineParser& parser, const Options& options)
 {
-    if (!parser.positionalArguments().isEmpty())
-        throw UsageError{QStringLiteral("unexpected argument %1; %2").arg(Quoted(parser.positionalArguments().first()), kAcceptedOptions)};
+    const QStringList arguments = parser.positionalArguments();
+    if (!arguments.isEmpty())
+        throw UsageError{QStringLiteral("unexpected argument %1; %2").arg(Quoted(arguments.first()), kAcceptedOptions)};
     std::vector<const QCommandLineOption*> asked;
     for (const QCommandLineOption* option : {&options.address, &options.jumpers, &options.channel}) {
         if (parser.values(*option).size() > 1)
