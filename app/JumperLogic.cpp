@@ -18,12 +18,12 @@ std::optional<quint32> HexDigitValue(QChar c)
     return std::nullopt;
 }
 
+} // namespace
+
 QString Hex(quint32 value)
 {
     return QString::number(value, 16).toUpper();
 }
-
-} // namespace
 
 std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text)
 {

@@ -25,6 +25,8 @@ struct DecodedBaseAddress {
     BaseJumperStates closed;
 };
 
+// Upper-case hexadecimal digits, no leading zeros, at least one digit: the way addresses are written.
+QString Hex(quint32 value);
 // Returns nullopt unless text is plain hexadecimal that fits in 32 bits.
 std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text);
 QString EncodeBaseAddress(const BaseJumperStates& closed);

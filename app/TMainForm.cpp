@@ -2,6 +2,7 @@
 
 #include "DescriptionReader.h"
 #include "JumperLogic.h"
+#include "PortOverlapHint.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -87,6 +88,7 @@ std::array<TTwoJumper*, 7> TMainForm::BaseJumpers() const
 void TMainForm::BaseEditChange(TComponent*)
 {
     const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(BaseEdit->Text());
+    ShowPortOverlap(*BaseEdit, decoded);
     if (!decoded) {
         BaseEdit->SetParentColor(true);
         return;

@@ -1,3 +1,5 @@
+#include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "ExceptionGuard.h"
 #include "TApplication.h"
 #include "TMainForm.h"
@@ -6,6 +8,10 @@
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1)
+        return RunCommandLine(argc, argv);
+    if (!DisplayAvailable())
+        return ExplainMissingDisplay();
     TApplication application(argc, argv);
     std::unique_ptr<TMainForm> mainForm;
     Guarded([&] { mainForm = std::make_unique<TMainForm>(nullptr); });

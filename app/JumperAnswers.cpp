@@ -1,0 +1,94 @@
+#include "JumperAnswers.h"
+
+#include "PortRanges.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QString JumperState(bool closed)
+{
+    return closed ? QStringLiteral("fitted") : QStringLiteral("open");
+}
+
+QString JumperName(const char* prefix, int number)
+{
+    return QLatin1String(prefix) + QString::number(number);
+}
+
+// The jumpers in the card's order, one a line.
+template <std::size_t N>
+QString JumperLines(const char* prefix, int firstNumber, const std::array<bool, N>& closed)
+{
+    QString lines;
+    for (std::size_t i = 0; i < N; ++i)
+        lines += JumperName(prefix, firstNumber + int(i)) + u' ' + JumperState(closed[i]) + u'\n';
+    return lines;
+}
+
+template <std::size_t N>
+QJsonObject JumperObject(const char* prefix, int firstNumber, const std::array<bool, N>& closed)
+{
+    QJsonObject jumpers;
+    for (std::size_t i = 0; i < N; ++i)
+        jumpers.insert(JumperName(prefix, firstNumber + int(i)), JumperState(closed[i]));
+    return jumpers;
+}
+
+void AddLine(JumperAnswer& answer, const QString& line)
+{
+    if (!line.isEmpty())
+        answer.text += line + u'\n';
+}
+
+// After the lines that answer the question, what the window would add: the "Actual:" note, then
+// any overlap with ports the machine commonly uses. The JSON carries the whole answer.
+void AddAddressNotes(JumperAnswer& answer, const DecodedBaseAddress& decoded)
+{
+    const std::vector<PortRange> overlaps = OverlappingPortRanges(decoded.address);
+    const QString warning = PortOverlapSentence(decoded.address, overlaps);
+    AddLine(answer, decoded.feedback);
+    AddLine(answer, warning);
+
+    QJsonArray ranges;
+    for (const PortRange& range : overlaps) {
+        ranges.append(QJsonObject{
+            {QStringLiteral("name"), QLatin1String(range.name)},
+            {QStringLiteral("first"), Hex(range.first)},
+            {QStringLiteral("last"), Hex(range.last)},
+        });
+    }
+    answer.json.insert(QStringLiteral("address"), Hex(decoded.address));
+    answer.json.insert(QStringLiteral("jumpers"), JumperObject("A", kLowestBaseAddressBit, decoded.closed));
+    answer.json.insert(QStringLiteral("feedback"), decoded.feedback);
+    answer.json.insert(QStringLiteral("overlaps"), ranges);
+    answer.json.insert(QStringLiteral("warning"), warning);
+}
+
+} // namespace
+
+JumperAnswer AddressAnswer(const DecodedBaseAddress& decoded)
+{
+    JumperAnswer answer;
+    answer.text = JumperLines("A", kLowestBaseAddressBit, decoded.closed);
+    AddAddressNotes(answer, decoded);
+    return answer;
+}
+
+JumperAnswer JumpersAnswer(const DecodedBaseAddress& decoded)
+{
+    JumperAnswer answer;
+    answer.text = QStringLiteral("Base address: %1\n").arg(Hex(decoded.address));
+    AddAddressNotes(answer, decoded);
+    return answer;
+}
+
+JumperAnswer ChannelAnswer(int channel)
+{
+    const ChannelJumperArray closed = ChannelJumperStates(channel);
+    JumperAnswer answer;
+    answer.text = JumperLines("CH", 0, closed);
+    answer.json.insert(QStringLiteral("channel"), channel);
+    answer.json.insert(QStringLiteral("jumpers"), JumperObject("CH", 0, closed));
+    return answer;
+}
