@@ -14,8 +14,3 @@ void TMemo::SetLines(const QStringList& lines)
 {
     setPlainText(lines.join(QLatin1Char('\n')));
 }
-
-void TMemo::SetScrollBars(TScrollStyle style)
-{
-    setVerticalScrollBarPolicy(style == ssVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-}

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "TComponent.h"
+#include "TScrollStyle.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
-
-enum TScrollStyle { ssNone, ssVertical };
 
 // A box of several lines of text that wraps long lines.
 class TMemo : public QPlainTextEdit, public TComponent {
@@ -15,5 +14,5 @@ public:
     QStringList Lines() const;
     void SetLines(const QStringList& lines);
 
-    void SetScrollBars(TScrollStyle style);
+    void SetScrollBars(TScrollStyle style) { ApplyScrollBars(this, style); }
 };

@@ -1,0 +1,10 @@
+#include "TScrollStyle.h"
+
+#include <QAbstractScrollArea>
+
+void ApplyScrollBars(QAbstractScrollArea* box, TScrollStyle style)
+{
+    const auto policy = [](bool shown) { return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+    box->setHorizontalScrollBarPolicy(policy(style == ssHorizontal || style == ssBoth));
+    box->setVerticalScrollBarPolicy(policy(style == ssVertical || style == ssBoth));
+}
