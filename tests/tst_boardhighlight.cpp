@@ -122,26 +122,35 @@ private slots:
         QCOMPARE(highlight.RingColor(), color);
     }
 
-    // The worked values of a 65 by 65 settings highlight over grey.
+    // The worked values of a 65 by 65 highlight of each kind over grey.
     void blendValues_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("look");
         QTest::addColumn<QPoint>("pixel");
-        QTest::addColumn<bool>("bright");
         QTest::addColumn<QRgb>("color");
-        QTest::newRow("centre, idle") << QPoint(32, 32) << false << qRgb(138, 138, 118);
-        QTest::newRow("centre, bright") << QPoint(32, 32) << true << qRgb(169, 169, 87);
-        QTest::newRow("on the ring, idle") << QPoint(60, 32) << false << qRgb(192, 192, 64);
-        QTest::newRow("on the ring, bright") << QPoint(60, 32) << true << qRgb(255, 255, 255);
-        QTest::newRow("edge, idle") << QPoint(0, 32) << false << qRgb(128, 128, 128);
-        QTest::newRow("edge, bright") << QPoint(0, 32) << true << qRgb(128, 128, 128);
+        QTest::newRow("settings, centre, idle") << int(htSettings) << "idle" << QPoint(32, 32) << qRgb(138, 138, 118);
+        QTest::newRow("settings, centre, bright") << int(htSettings) << "bright" << QPoint(32, 32) << qRgb(169, 169, 87);
+        QTest::newRow("settings, on the ring, idle") << int(htSettings) << "idle" << QPoint(60, 32) << qRgb(192, 192, 64);
+        QTest::newRow("settings, on the ring, bright") << int(htSettings) << "bright" << QPoint(60, 32) << qRgb(255, 255, 255);
+        QTest::newRow("settings, edge, idle") << int(htSettings) << "idle" << QPoint(0, 32) << qRgb(128, 128, 128);
+        QTest::newRow("settings, edge, bright") << int(htSettings) << "bright" << QPoint(0, 32) << qRgb(128, 128, 128);
+        QTest::newRow("options, centre, idle") << int(htOptions) << "idle" << QPoint(32, 32) << qRgb(123, 123, 133);
+        QTest::newRow("options, on the ring, lit") << int(htOptions) << "lit" << QPoint(60, 32) << qRgb(64, 64, 192);
+        QTest::newRow("calibration, centre, idle") << int(htCalibration) << "idle" << QPoint(32, 32) << qRgb(138, 118, 118);
+        QTest::newRow("calibration, on the ring, lit") << int(htCalibration) << "lit" << QPoint(60, 32) << qRgb(223, 32, 32);
     }
 
     void blendValues()
     {
+        QFETCH(int, kind);
+        QFETCH(QString, look);
         QFETCH(QPoint, pixel);
-        QFETCH(bool, bright);
         QFETCH(QRgb, color);
-        const QImage blended = Blended(Grey(65, 65), bright ? 1.0f : 0.5f, bright);
+        const THighlightStyle& style = kHighlightStyles[kind];
+        const float opacity = look == "idle" ? style.idleOpacity : look == "lit" ? style.litOpacity : style.brightOpacity;
+        QImage blended = Grey(65, 65);
+        BlendHighlight(blended, 64, 64, opacity, style.ringColor, look == "bright");
         QCOMPARE(blended.pixel(pixel), color);
     }
 
