@@ -72,10 +72,10 @@ QMargins AskWindowManager(QWidget* window)
 
 QMargins FrameExtents(QWidget* window)
 {
-    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible() && !handle->frameMargins().isNull())
-        return handle->frameMargins();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return {};
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible() && !handle->frameMargins().isNull())
+        return handle->frameMargins();
     static QHash<int, QMargins> learnt;
     const int kind = int(window->windowType());
     const auto known = learnt.constFind(kind);

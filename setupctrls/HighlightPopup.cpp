@@ -134,10 +134,10 @@ void TBoardHighlight::AddPopupControls(int memoHeight)
     auto* status = new TStatusBar(popup_);
     popup_->PopupStatus = status;
     status->SetName("PopupStatus");
+    status->AddPanel();
     status->setGeometry(0, clientHeight() - 19, clientWidth(), 19);
     SetParentControl(status, popup_);
     SetAnchors(status, akLeft | akRight | akBottom);
-    status->AddPanel();
 
     struct ButtonRow {
         const char* caption;

@@ -1,0 +1,352 @@
+#include "BoardFixture.h"
+#include "TButton.h"
+#include "TMainForm.h"
+#include "TMemo.h"
+#include "TScreen.h"
+#include "TestMain.h"
+
+#include <memory>
+
+namespace {
+
+QRect Geometry(const TPopupForm* popup, const char* name)
+{
+    const auto* control = dynamic_cast<const QWidget*>(popup->FindComponent(QString::fromLatin1(name)));
+    return control ? control->geometry() : QRect();
+}
+
+// A place on the main window that lies on no highlight and no popup.
+const QPoint kAwayFromEverything(380, 280);
+
+} // namespace
+
+class TestPopup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QCursor::setPos(QPoint(3000, 3000));
+    }
+
+    // The Base Address popup as the description makes it: the panel, the memo of its lines,
+    // three buttons and a status bar in a tool window that can grow but not shrink.
+    void descriptionPopupLayout()
+    {
+        QCursor::setPos(QPoint(3000, 3000));
+        TMainForm form(nullptr);
+        Application()->SetMainForm(&form);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.BaseHighlight->MenuItemClick(form.BaseHighlight);
+        TPopupForm* popup = form.BaseHighlight->Popup();
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->Caption(), QString("Base Address"));
+        QCOMPARE(popup->Tag(), int(htSettings));
+        QVERIFY(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(popup->windowType(), Qt::Tool);
+        QCOMPARE(popup->parentWidget(), &form);
+
+        // 185 wide, widened to the smallest outer width; 153 + 58 + 51 high.
+        QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), QSize(194, 262));
+        QCOMPARE(popup->minimumSize(), QSize(194, 262));
+        QCOMPARE(form.BasePanel->parentWidget(), popup->ClientArea());
+        QCOMPARE(form.BasePanel->geometry(), QRect(0, 0, 185, 153));
+        QVERIFY(form.BasePanel->isVisible());
+        QVERIFY(form.BasePanel->InPopup());
+        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 182, 58));
+        QCOMPARE(Geometry(popup, "PreviousButton"), QRect(6, 218, 58, 25));
+        QCOMPARE(Geometry(popup, "NextButton"), QRect(68, 218, 58, 25));
+        QCOMPARE(Geometry(popup, "DoneButton"), QRect(130, 218, 58, 25));
+        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 243, 194, 19));
+        QCOMPARE(popup->PopupStatus, popup->FindComponent(u"PopupStatus"));
+        QCOMPARE(popup->PopupStatus->PanelCount(), 1);
+        const auto* memo = popup->Find<TMemo>(u"StatusMemo");
+        QCOMPARE(memo->Lines(), form.BasePanel->Lines());
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        // The focus goes into the panel, where typing an address sets the jumpers.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BaseEdit));
+        form.BaseEdit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "2A8");
+        QCOMPARE(form.BaseEdit->Text(), QString("2A8"));
+        const std::array jumpers{form.BaseJumper3, form.BaseJumper4, form.BaseJumper5, form.BaseJumper6,
+                                 form.BaseJumper7, form.BaseJumper8, form.BaseJumper9};
+        QCOMPARE(std::count_if(jumpers.begin(), jumpers.end(), [](const TTwoJumper* j) { return j->Closed(); }), 3);
+        QVERIFY(form.BaseJumper4->Closed() && form.BaseJumper6->Closed() && form.BaseJumper8->Closed());
+
+        // Enlarged, the controls keep to their edges; Next keeps its centre in the middle.
+        popup->SetOuterSize(300, 400);
+        QTRY_COMPARE(Geometry(popup, "DoneButton"), QRect(236, 356, 58, 25));
+        QCOMPARE(Geometry(popup, "PreviousButton"), QRect(6, 356, 58, 25));
+        QCOMPARE(Geometry(popup, "NextButton"), QRect(121, 356, 58, 25));
+        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 288, 196));
+        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 381, 300, 19));
+        QCOMPARE(form.BasePanel->geometry(), QRect(0, 0, 185, 153));
+        Application()->SetMainForm(nullptr);
+    }
+
+    // Focus moving into the channel panel's list makes the list show the closed jumper.
+    void channelPopupFocusEntersThePanel()
+    {
+        TMainForm form(nullptr);
+        Application()->SetMainForm(&form);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.CHCombo->ItemIndex(), -1);
+        form.ChanHighlight->MenuItemClick(form.ChanHighlight);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.CHCombo));
+        QCOMPARE(form.CHCombo->ItemIndex(), 0);
+        Application()->SetMainForm(nullptr);
+    }
+
+    void placementFollowsThePanelAndStaysOnScreen_data()
+    {
+        const int screenWidth = TScreen::Width();
+        const int screenHeight = TScreen::Height();
+        QTest::addColumn<QRect>("panel");
+        QTest::addColumn<QPoint>("place");
+        // The image lies at (20, 30) as described, so the popup is where the panel was.
+        QTest::newRow("where the panel was") << QRect(300, 40, 150, 100) << QPoint(300, 40);
+        QTest::newRow("left of the screen") << QRect(-50, 40, 150, 100) << QPoint(0, 40);
+        QTest::newRow("above the screen") << QRect(300, -5, 150, 100) << QPoint(300, 0);
+        QTest::newRow("past the right edge") << QRect(screenWidth - 100, 40, 150, 100) << QPoint(screenWidth - 194, 40);
+        QTest::newRow("past the bottom edge") << QRect(300, screenHeight - 50, 150, 100) << QPoint(300, screenHeight - 209);
+        QTest::newRow("wider than the screen") << QRect(10, 40, screenWidth + 100, 100) << QPoint(-100, 40);
+    }
+
+    void placementFollowsThePanelAndStaysOnScreen()
+    {
+        QFETCH(QRect, panel);
+        QFETCH(QPoint, place);
+        BoardFixture board;
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A", htSettings, board.Panel("APanel", panel));
+        QVERIFY(board.Show());
+        highlight->MenuItemClick(highlight);
+        QCOMPARE(highlight->Popup()->pos(), place);
+        QCOMPARE(highlight->Popup()->OuterWidth(), std::max(194, panel.width()));
+    }
+
+    // The image's move since its first paint moves the popup by as much.
+    void placementFollowsTheImage()
+    {
+        BoardFixture board;
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A", htSettings, board.Panel("APanel", QRect(300, 40, 150, 100)));
+        QVERIFY(board.Show());
+        board.image->move(45, 20);
+        highlight->MenuItemClick(highlight);
+        QCOMPARE(highlight->Popup()->pos(), QPoint(325, 30));
+    }
+
+    void withoutAPanel()
+    {
+        BoardFixture board;
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A");
+        QVERIFY(board.Show());
+        QCursor::setPos(CentreOf(highlight));
+        QTRY_VERIFY(highlight->Popup() && highlight->Popup()->isVisible());
+        TPopupForm* popup = highlight->Popup();
+        QCOMPARE(popup->OuterRect(), QRect(20, 30 + 200 + 38, 194, 141));
+        QVERIFY(popup->Find<TMemo>(u"StatusMemo")->toPlainText().isEmpty());
+        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 141 - 44 - 6 - 58, 182, 58));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(popup->Find<TButton>(u"DoneButton")));
+    }
+
+    // Hover, then straight into the popup: pinned, focused, item checked; leaving the popup
+    // closes it and every twin goes back to idle.
+    void hoverThenIntoThePopup()
+    {
+        BoardFixture board;
+        auto* panel = board.Panel("APanel", QRect(450, 40, 150, 100));
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A", htSettings, panel);
+        auto* twin = board.Add("A2", QRect(100, 10, 40, 40), "A");
+        QVERIFY(board.Show());
+
+        QCursor::setPos(CentreOf(highlight));
+        QTRY_VERIFY(highlight->Popup() && highlight->Popup()->isVisible());
+        TPopupForm* popup = highlight->Popup();
+        QVERIFY(!highlight->Pinned());
+        QVERIFY(highlight->Entered() && twin->Entered());
+
+        QCursor::setPos(CentreOf(popup->Find<TMemo>(u"StatusMemo")));
+        QTRY_VERIFY(highlight->Pinned());
+        QVERIFY(popup->CloseOnLeave());
+        QVERIFY(board.TopMenu("&Settings")->Items(0)->Checked());
+        QTRY_COMPARE(QApplication::activeWindow(), popup);
+        QTRY_VERIFY(highlight->PopupActive() && twin->PopupActive());
+
+        QCursor::setPos(CentreOf(panel));
+        QTest::qWait(20);
+        QVERIFY(popup->isVisible());
+
+        QCursor::setPos(board.form.ClientArea()->mapToGlobal(kAwayFromEverything));
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!highlight->Entered() && !twin->Entered());
+        QVERIFY(!board.TopMenu("&Settings")->Items(0)->Checked());
+        QVERIFY(!popup->CloseOnLeave());
+    }
+
+    void leavingForThePhotographClosesAnUnpinnedPopup()
+    {
+        BoardFixture board;
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A");
+        auto* twin = board.Add("A2", QRect(100, 10, 40, 40), "A");
+        QVERIFY(board.Show());
+        QCursor::setPos(CentreOf(highlight));
+        QTRY_VERIFY(highlight->Popup() && highlight->Popup()->isVisible());
+        QCursor::setPos(board.image->mapToGlobal(QPoint(150, 150)));
+        QTRY_VERIFY(!highlight->Popup()->isVisible());
+        QVERIFY(!highlight->Entered() && !twin->Entered());
+    }
+
+    // A click pins: leaving the highlight or the popup then closes nothing.
+    void clickPins()
+    {
+        BoardFixture board;
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A");
+        QVERIFY(board.Show());
+        QCursor::setPos(CentreOf(highlight));
+        QTRY_VERIFY(highlight->Popup() && highlight->Popup()->isVisible());
+        int clicks = 0;
+        highlight->OnClick = [&](TComponent*) { ++clicks; };
+        QTest::mouseClick(highlight, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QVERIFY(highlight->Pinned());
+        QVERIFY(!highlight->Popup()->CloseOnLeave());
+        QCursor::setPos(board.image->mapToGlobal(QPoint(150, 150)));
+        QCursor::setPos(CentreOf(highlight->Popup()));
+        QCursor::setPos(board.form.ClientArea()->mapToGlobal(kAwayFromEverything));
+        QTest::qWait(20);
+        QVERIFY(highlight->Popup()->isVisible());
+        QVERIFY(highlight->Entered());
+    }
+
+    // Of a group of twins the first to show it makes the one popup, with its own panel; a
+    // twin without a popup shows the group's.
+    void twinsShareOnePopup()
+    {
+        BoardFixture board;
+        auto* first = board.Add("A1", QRect(10, 10, 40, 40), "A", htSettings, board.Panel("APanel", QRect(300, 40, 150, 100)));
+        auto* second = board.Add("A2", QRect(100, 10, 40, 40), "A");
+        QVERIFY(board.Show());
+        QCursor::setPos(CentreOf(second));
+        QTRY_VERIFY(second->Popup() && second->Popup()->isVisible());
+        QVERIFY(!first->Popup());
+        QCOMPARE(BoardFixture::PopupCount(), 1);
+        QCOMPARE(second->Popup()->ClientWidth(), 194 - (second->Popup()->OuterWidth() - second->Popup()->width()));
+        QVERIFY(!first->RadioPanel()->InPopup());
+
+        second->DoneButtonClick(nullptr);
+        QCursor::setPos(CentreOf(first));
+        QTRY_VERIFY(second->Popup()->isVisible());
+        QVERIFY(!first->Popup());
+        QCOMPARE(BoardFixture::PopupCount(), 1);
+        QCOMPARE(board.TopMenu("&Settings")->Count(), 1);
+    }
+
+    // A popup comes back unpinned where and as large as the user left it.
+    void hiddenPopupComesBackAsLeft()
+    {
+        BoardFixture board;
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A", htSettings, board.Panel("APanel", QRect(300, 40, 150, 100)));
+        QVERIFY(board.Show());
+        highlight->MenuItemClick(highlight);
+        TPopupForm* popup = highlight->Popup();
+        QVERIFY(highlight->Pinned());
+        popup->SetBounds(QRect(50, 60, 260, 300));
+        const QRect left = popup->OuterRect();
+        popup->Close();
+        QVERIFY(!popup->isVisible());
+        QVERIFY(!highlight->Entered());
+        QCursor::setPos(CentreOf(highlight));
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(highlight->Popup(), popup);
+        QCOMPARE(popup->OuterRect(), left);
+        QVERIFY(!highlight->Pinned());
+    }
+
+    void closeBoxHidesAndUnlights()
+    {
+        BoardFixture board;
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A");
+        QVERIFY(board.Show());
+        highlight->MenuItemClick(highlight);
+        QVERIFY(highlight->Popup()->isVisible());
+        QCloseEvent close;
+        QApplication::sendEvent(highlight->Popup(), &close);
+        QVERIFY(close.isAccepted());
+        highlight->Popup()->hide();
+        QVERIFY(!highlight->Entered());
+        QVERIFY(!board.TopMenu("&Settings")->Items(0)->Checked());
+    }
+
+    // The Start button's message: open, pin and focus the first popup, also when pinned.
+    void openFirstHighlightOpensPinsAndFocuses()
+    {
+        BoardFixture board;
+        auto* first = board.Add("A1", QRect(10, 10, 40, 40), "A");
+        auto* twin = board.Add("A2", QRect(100, 10, 40, 40), "A");
+        board.image->SetFirst(first);
+        QVERIFY(board.Show());
+        for (int round = 0; round < 2; ++round) {
+            QEvent message(WM_OPENFIRSTHIGHLIGHT);
+            QCoreApplication::sendEvent(board.image, &message);
+            QVERIFY(first->Popup() && first->Popup()->isVisible());
+            QVERIFY(first->Pinned());
+            QVERIFY(twin->Entered());
+            QTRY_COMPARE(QApplication::activeWindow(), first->Popup());
+            board.form.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &board.form);
+        }
+    }
+
+    // Another window's caption and tag are no twin's popup.
+    void titleEqualToTheMainWindowsCaptionStillGetsAPopup()
+    {
+        BoardFixture board;
+        QCOMPARE(board.form.Tag(), int(htOptions));
+        auto* highlight = board.Add("Setup1", QRect(10, 10, 40, 40), "Setup", htOptions);
+        QVERIFY(board.Show());
+        highlight->MenuItemClick(highlight);
+        QVERIFY(highlight->Popup());
+        QVERIFY(highlight->Popup()->isVisible());
+    }
+
+    void withoutCreatePopupOnlyLights()
+    {
+        BoardFixture board;
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A");
+        highlight->SetCreatePopup(false);
+        QVERIFY(board.Show());
+        QCursor::setPos(CentreOf(highlight));
+        QTRY_VERIFY(highlight->Entered());
+        QCursor::setPos(board.image->mapToGlobal(QPoint(150, 150)));
+        QTest::qWait(20);
+        QVERIFY(highlight->Entered());
+        QVERIFY(!highlight->Popup());
+        QCOMPARE(BoardFixture::PopupCount(), 0);
+    }
+
+    // However the program ends, each popup, panel and control goes exactly once.
+    void endsWithPopupsOpenPinnedAndHidden()
+    {
+        auto board = std::make_unique<BoardFixture>();
+        auto* open = board->Add("A1", QRect(10, 10, 40, 40), "A", htSettings, board->Panel("APanel", QRect(300, 40, 150, 100)));
+        auto* pinned = board->Add("B1", QRect(60, 10, 40, 40), "B", htSettings, board->Panel("BPanel", QRect(300, 300, 150, 100)));
+        auto* hidden = board->Add("C1", QRect(110, 10, 40, 40), "C");
+        board->Panel("Unused", QRect(0, 0, 10, 10));
+        QVERIFY(board->Show());
+        pinned->MenuItemClick(pinned);
+        hidden->MenuItemClick(hidden);
+        hidden->DoneButtonClick(nullptr);
+        open->CMMouseEnter(0);
+        QCOMPARE(BoardFixture::PopupCount(), 3);
+        board.reset();
+        QCOMPARE(BoardFixture::PopupCount(), 0);
+    }
+};
+
+QX_TEST_MAIN(TestPopup)
+#include "tst_popup.moc"
