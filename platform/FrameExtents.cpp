@@ -31,37 +31,44 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_windo
     return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
-// _NET_REQUEST_FRAME_EXTENTS: the window manager writes the frame it would give this window,
-// not yet mapped, into the window's _NET_FRAME_EXTENTS. One that does not answer within a
-// moment is taken to put no frame around it.
-QMargins AskWindowManager(QWidget* window)
+struct X11 {
+    xcb_connection_t* connection = nullptr;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+};
+
+std::optional<X11> Connect()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
-        return {};
-    xcb_connection_t* connection = x11->connection();
-    const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
-        return {};
-    if (const auto known = ReadFrameExtents(connection, id, extents))
-        return *known;
+        return std::nullopt;
+    X11 x{x11->connection()};
+    x.request = Atom(x.connection, "_NET_REQUEST_FRAME_EXTENTS");
+    x.extents = Atom(x.connection, "_NET_FRAME_EXTENTS");
+    if (x.request == XCB_ATOM_NONE || x.extents == XCB_ATOM_NONE)
+        return std::nullopt;
+    return x;
+}
 
+// _NET_REQUEST_FRAME_EXTENTS: the window manager writes the frame it would give this window,
+// not yet mapped, into the window's _NET_FRAME_EXTENTS. One that does not answer within a
+// moment is taken to put no frame around it.
+QMargins AskWindowManager(const X11& x, xcb_window_t window)
+{
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id;
-    message.type = request;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    message.window = window;
+    message.type = x.request;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.connection)).data->root;
+    xcb_send_event(x.connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    xcb_flush(x.connection);
 
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 200) {
-        if (const auto answer = ReadFrameExtents(connection, id, extents))
+        if (const auto answer = ReadFrameExtents(x.connection, window, x.extents))
             return *answer;
         QThread::msleep(2);
     }
@@ -76,10 +83,18 @@ QMargins FrameExtents(QWidget* window)
         return {};
     if (const QWindow* handle = window->windowHandle(); handle && window->isVisible() && !handle->frameMargins().isNull())
         return handle->frameMargins();
+    const auto x = Connect();
+    if (!x)
+        return {};
+    const auto id = xcb_window_t(window->winId());
+    // A mapped window has the frame the window manager has given it, which may differ from
+    // its kind's (a maximised window has no borders): read, never learnt.
+    if (window->isVisible())
+        return ReadFrameExtents(x->connection, id, x->extents).value_or(QMargins());
     static QHash<int, QMargins> learnt;
     const int kind = int(window->windowType());
     const auto known = learnt.constFind(kind);
     if (known != learnt.cend())
         return *known;
-    return learnt[kind] = AskWindowManager(window);
+    return learnt[kind] = ReadFrameExtents(x->connection, id, x->extents).value_or(AskWindowManager(*x, id));
 }

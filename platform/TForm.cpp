@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -87,6 +88,28 @@ QMargins TForm::Frame() const
     return FrameExtents(const_cast<TForm*>(this));
 }
 
+// Until the window manager has framed a window, Qt takes its position for the client
+// area's; the frame it does not know of yet is allowed for here.
+QMargins TForm::FrameUnknownToQt() const
+{
+    const QWindow* handle = windowHandle();
+    if (handle && isVisible() && !handle->frameMargins().isNull())
+        return {};
+    return Frame();
+}
+
+QPoint TForm::FramePosition() const
+{
+    const QMargins unknown = FrameUnknownToQt();
+    return pos() - QPoint(unknown.left(), unknown.top());
+}
+
+void TForm::MoveFrame(QPoint topLeft)
+{
+    const QMargins unknown = FrameUnknownToQt();
+    move(topLeft + QPoint(unknown.left(), unknown.top()));
+}
+
 int TForm::OuterWidth() const
 {
     const QMargins frame = Frame();
@@ -108,7 +131,7 @@ void TForm::SetOuterSize(int width, int height)
 
 void TForm::SetBounds(const QRect& outer)
 {
-    move(outer.topLeft());
+    MoveFrame(outer.topLeft());
     SetOuterSize(outer.width(), outer.height());
 }
 
@@ -206,7 +229,7 @@ void TForm::PlaceForFirstShow()
     else if (position_ == poScreenCenter || position_ == poMainFormCenter)
         around = screen ? screen->availableGeometry() : QRect();
     if (around.isValid())
-        move(around.x() + (around.width() - OuterWidth()) / 2, around.y() + (around.height() - OuterHeight()) / 2);
+        MoveFrame(QPoint(around.x() + (around.width() - OuterWidth()) / 2, around.y() + (around.height() - OuterHeight()) / 2));
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -46,10 +46,11 @@ public:
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
 
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    void SetLeft(int left) { move(left, y()); }
-    void SetTop(int top) { move(x(), top); }
+    int Left() const { return FramePosition().x(); }
+    int Top() const { return FramePosition().y(); }
+    void SetLeft(int left) { MoveFrame(QPoint(left, Top())); }
+    void SetTop(int top) { MoveFrame(QPoint(Left(), top)); }
+    void SetLeftTop(QPoint frameTopLeft) { MoveFrame(frameTopLeft); }
     int OuterWidth() const;
     int OuterHeight() const;
     void SetOuterSize(int width, int height);
@@ -88,6 +89,9 @@ protected:
 
 private:
     QMargins Frame() const;
+    QMargins FrameUnknownToQt() const;
+    QPoint FramePosition() const;
+    void MoveFrame(QPoint topLeft);
     int MenuHeight(int width) const;
     void PlaceClientArea();
     void PlaceForFirstShow();

@@ -100,8 +100,8 @@ void TBoardHighlight::BuildPopup()
     popup_->OnClose = [this](TComponent* sender, TCloseAction& action) { PopupClosed(sender, action); };
     AddPopupControls(memoHeight);
 
-    popup_->move(OnScreen(popup_->Left(), popup_->OuterWidth(), TScreen::Width()),
-                 OnScreen(popup_->Top(), popup_->OuterHeight(), TScreen::Height()));
+    popup_->SetLeftTop(QPoint(OnScreen(popup_->Left(), popup_->OuterWidth(), TScreen::Width()),
+                              OnScreen(popup_->Top(), popup_->OuterHeight(), TScreen::Height())));
 }
 
 // Where the description put the panel, moved by as much as the board image has moved from
@@ -123,7 +123,7 @@ void TBoardHighlight::PlacePopup(int panelLeft, int panelTop)
         dx = 0;
         dy = -(parent->height() + kGapBelowImage);
     }
-    popup_->move(parent->x() - dx, parent->y() - dy);
+    popup_->SetLeftTop(QPoint(parent->x() - dx, parent->y() - dy));
 }
 
 void TBoardHighlight::AddPopupControls(int memoHeight)

@@ -1,73 +1,184 @@
-#include "TMainForm.h"
-#include "TestMain.h"
-
+// The real program on an X display under a window manager, started as a user starts it and
+// driven through the pointer and the keyboard; what it does is read back from the screen.
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QtTest>
 
-// The main window on a real X display under a window manager: maximised, with a frame
-// whose size counts when the board image centres itself, and a pointer that lights rings.
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The first visible top-level window with this exact caption, or 0.
+QString FindWindow(const QString& caption)
+{
+    return Run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(caption) + "$"})
+        .section('\n', 0, 0)
+        .trimmed();
+}
+
+// The window's own area, without the frame the window manager drew around it.
+QRect ClientRect(const QString& window)
+{
+    const QString info = Run("xwininfo", {"-id", window});
+    const auto value = [&](const char* key) {
+        return QRegularExpression(QString::fromLatin1(key) + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
+}
+
+// Left, top, right and bottom of the window manager's frame.
+QMargins FrameOf(const QString& window)
+{
+    const QString line = Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+    const auto match = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)").match(line);
+    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(), match.captured(4).toInt());
+}
+
+QRgb ScreenPixel(QPoint at)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0) & 0xFFFFFF;
+}
+
+void Keys(const QStringList& keys)
+{
+    Run("xdotool", QStringList{"key", "--delay", "30"} + keys);
+}
+
+constexpr QRgb kGrey = 0x808080;   // an open jumper's body
+constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap
+constexpr QRgb kWhite = 0xFFFFFF;  // the main window's colour
+
+} // namespace
+
 class TestDesktop : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> form;
+    QProcess program;
+    QString mainWindow;
+    QRect screen;
+    QPoint imageOnScreen;  // the photograph's top-left corner on the screen
+    QPoint imageInClient;  // the same in the main window's client coordinates
+    QPoint expectedPopup;  // where the Base Address popup's frame must stand
+
+    QPoint RingCentre() const { return imageOnScreen + QPoint(190 + 18, 161 + 43); }
+
+    // Where the popup's client area shows its controls: the panel sits at its top left.
+    QPoint PopupClientOrigin() const { return ClientRect(FindWindow("Base Address")).topLeft(); }
+
+    void Hover(QPoint at)
+    {
+        QCursor::setPos(at + QPoint(3, 0));
+        QTest::qWait(50);
+        QCursor::setPos(at);
+    }
 
 private slots:
     void initTestCase()
     {
-        QCursor::setPos(QPoint(5, 5));
-        form = std::make_unique<TMainForm>(nullptr);
-        Application()->SetMainForm(form.get());
-        form->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        screen = QGuiApplication::primaryScreen()->geometry();
+        QCursor::setPos(screen.bottomRight() - QPoint(5, 5));
+        program.start(QStringLiteral(QX_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!(mainWindow = FindWindow("Setup")).isEmpty(), 10000);
     }
 
     void cleanupTestCase()
     {
-        form.reset();
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
     }
 
-    void startsMaximised()
+    // Maximised, with the photograph centred on the window's outer size, frame included.
+    void startsMaximisedWithTheBoardCentred()
     {
-        QTRY_VERIFY(form->isMaximized());
-        QTRY_COMPARE(form->frameGeometry().width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+        QTRY_COMPARE_WITH_TIMEOUT(ClientRect(mainWindow).width(), screen.width(), 20000);
+        const QMargins frame = FrameOf(mainWindow);
+        const QRect client = ClientRect(mainWindow);
+        const QSize outer(client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
+        imageInClient = QPoint((outer.width() - 400) / 2, (outer.height() - 400) / 2);
+
+        // Below the menu bar the window is white down to the photograph's top edge.
+        const int column = client.x() + imageInClient.x() + 200;
+        const auto photographTop = [&] {
+            int y = client.y();
+            while (y < client.bottom() && ScreenPixel(QPoint(column, y)) != kWhite)
+                ++y;
+            const int clientTop = y;
+            while (y < client.bottom() && ScreenPixel(QPoint(column, y)) == kWhite)
+                ++y;
+            imageOnScreen = QPoint(client.x() + imageInClient.x(), y);
+            return y - clientTop;
+        };
+        QTRY_COMPARE(photographTop(), imageInClient.y());
+        QCOMPARE(ScreenPixel(imageOnScreen - QPoint(1, 0)), kWhite);
+        QVERIFY(ScreenPixel(imageOnScreen) != kWhite);
+
+        // The panel's place in the description, moved by as much as the image moved, used
+        // as screen coordinates as it stands.
+        expectedPopup = imageInClient + QPoint(608 - 195, 8 - 53);
     }
 
-    void boardIsCentredOnTheOuterSize()
+    void hoverOpensThePopupWhereTheDescriptionPutThePanel()
     {
-        QTRY_VERIFY(form->OuterHeight() > form->height());
-        QTRY_COMPARE(form->BoardImage1->pos(),
-                     QPoint((form->OuterWidth() - 400) / 2, (form->OuterHeight() - 400) / 2));
-        QCOMPARE(form->BoardImage1->DesignLeft(), 195);
-        QCOMPARE(form->BoardImage1->DesignTop(), 53);
+        Hover(RingCentre());
+        QString popup;
+        QTRY_VERIFY(!(popup = FindWindow("Base Address")).isEmpty());
+        const QMargins frame = FrameOf(popup);
+        QTRY_COMPARE(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup);
+        const QRect client = ClientRect(popup);
+        QCOMPARE(client.width() + frame.left() + frame.right(), std::max(194, 185 + frame.left() + frame.right()));
+        QCOMPARE(client.height(), 153 + 58 + 51);
     }
 
-    void pointerLightsTheRingOnScreen()
+    // Into the popup: it stays, the focus is in the address box, and the jumpers follow
+    // what is typed.
+    void typingAnAddressSetsTheJumpers()
     {
-        TBoardHighlight* highlight = form->BaseHighlight;
-        QTRY_VERIFY(highlight->Prepared());
-        QTRY_COMPARE(form->BoardImage1->pos(),
-                     QPoint((form->OuterWidth() - 400) / 2, (form->OuterHeight() - 400) / 2));
-        const QImage idle = highlight->Look();
-        QCursor::setPos(highlight->mapToGlobal(highlight->rect().center()));
-        QTRY_VERIFY(highlight->Entered());
-        QVERIFY(!form->ChanHighlight->Entered());
-        const QImage lit = highlight->Look();
-        QVERIFY(lit != idle);
-        const QPoint topLeft = highlight->mapToGlobal(QPoint(0, 0));
-        QTRY_COMPARE(QGuiApplication::primaryScreen()
-                         ->grabWindow(0, topLeft.x(), topLeft.y(), highlight->width(), highlight->height())
-                         .toImage()
-                         .convertToFormat(QImage::Format_RGB32),
-                     lit);
+        const QPoint origin = PopupClientOrigin();
+        Hover(origin + QPoint(100, 180));
+        QTest::qWait(100);
+        QVERIFY(!FindWindow("Base Address").isEmpty());
+        Keys({"ctrl+a", "2", "A", "8"});
+        const QList<QRgb> expected{kGrey, kMaroon, kGrey, kMaroon, kGrey, kMaroon, kGrey}; // 2A8: A4, A6, A8 fitted
+        for (int n = 0; n < 7; ++n)
+            QTRY_COMPARE(ScreenPixel(origin + QPoint(120 + 17, 8 + 20 * n + 9)), expected[n]);
     }
 
-    void exitEndsTheProgram()
+    // Moved in from the ring, the popup closes once the pointer leaves it.
+    void leavingThePinnedPopupClosesIt()
     {
-        QTimer::singleShot(0, [this] { form->Exit2->Click(); });
-        QTimer::singleShot(5000, Application(), [] { QCoreApplication::exit(1); });
-        QCOMPARE(Application()->exec(), 0);
-        QVERIFY(!form->isVisible());
+        Hover(imageOnScreen + QPoint(60, 200));
+        QTRY_VERIFY(FindWindow("Base Address").isEmpty());
+    }
+
+    void unpinnedPopupClosesWhenThePointerLeavesForThePhotograph()
+    {
+        Hover(RingCentre());
+        QTRY_VERIFY(!FindWindow("Base Address").isEmpty());
+        Hover(imageOnScreen + QPoint(60, 200));
+        QTRY_VERIFY(FindWindow("Base Address").isEmpty());
+    }
+
+    // File, Exit from the keyboard ends the program.
+    void fileExitEndsTheProgram()
+    {
+        Hover(imageOnScreen + QPoint(-100, 50));
+        Run("xdotool", {"click", "1"});
+        Keys({"alt+f", "e"});
+        QVERIFY(program.waitForFinished(5000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 };
 
-QX_TEST_MAIN(TestDesktop)
+QTEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"
