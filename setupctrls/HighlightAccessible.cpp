@@ -24,6 +24,13 @@ QString HighlightAccessible::text(QAccessible::Text t) const
     }
 }
 
+QAccessible::State HighlightAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.hasPopup = true;
+    return state;
+}
+
 QStringList HighlightAccessible::actionNames() const
 {
     return {pressAction()};

@@ -11,6 +11,7 @@ public:
     explicit HighlightAccessible(TBoardHighlight* highlight);
 
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 

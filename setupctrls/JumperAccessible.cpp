@@ -3,6 +3,7 @@
 #include "TTwoJumper.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <climits>
 
 namespace {

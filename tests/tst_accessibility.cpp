@@ -139,6 +139,7 @@ private slots:
         QCOMPARE(accessible->role(), QAccessible::Button);
         QCOMPARE(accessible->text(QAccessible::Name), QString("Base Address"));
         QCOMPARE(accessible->text(QAccessible::Description), QString("Press to open the Base Address window"));
+        QVERIFY(accessible->state().hasPopup);
         QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
 
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
