@@ -1,4 +1,6 @@
+#include "Accessibility.h"
 #include "CommandLine.h"
+#include "DesktopIdentity.h"
 #include "DisplayCheck.h"
 #include "ExceptionGuard.h"
 #include "TApplication.h"
@@ -13,6 +15,8 @@ int main(int argc, char* argv[])
     if (!DisplayAvailable())
         return ExplainMissingDisplay();
     TApplication application(argc, argv);
+    SetDesktopIdentity();
+    InstallAccessibility();
     std::unique_ptr<TMainForm> mainForm;
     Guarded([&] { mainForm = std::make_unique<TMainForm>(nullptr); });
     if (!mainForm)

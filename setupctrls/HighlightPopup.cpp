@@ -163,6 +163,7 @@ void TBoardHighlight::AddPopupControls(int memoHeight)
 
     auto* memo = new TMemo(popup_);
     memo->SetName("StatusMemo");
+    memo->setAccessibleName(QStringLiteral("Explanation"));
     memo->setGeometry(6, clientHeight() - 44 - 6 - memoHeight, clientWidth() - 12, memoHeight);
     memo->setReadOnly(true);
     memo->SetScrollBars(ssVertical);

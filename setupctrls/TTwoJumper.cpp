@@ -3,6 +3,7 @@
 #include "ControlParent.h"
 #include "TRadioPanel.h"
 
+#include <QAccessible>
 #include <algorithm>
 #include <cmath>
 
@@ -31,7 +32,19 @@ void TTwoJumper::Update(T& member, T value)
     Invalidate();
 }
 
-void TTwoJumper::SetClosed(bool closed) { Update(closed_, closed); }
+void TTwoJumper::SetClosed(bool closed)
+{
+    if (closed == closed_)
+        return;
+    Update(closed_, closed);
+    // Screen readers hear of every fitted or pulled cap, whether a click, the panel's
+    // one-of-many rule or a typed address changed it.
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(this, checked);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TTwoJumper::SetBaseColor(TColor color) { Update(baseColor_, color); }
 void TTwoJumper::SetPinColor(TColor color) { Update(pinColor_, color); }
 void TTwoJumper::SetJumperColor(TColor color) { Update(jumperColor_, color); }

@@ -1,0 +1,26 @@
+#include "Accessibility.h"
+
+#include "HighlightAccessible.h"
+#include "JumperAccessible.h"
+#include "TBoardHighlight.h"
+#include "TTwoJumper.h"
+
+namespace {
+
+// Qt asks once for each class of the object's chain, most derived first; the answer goes by
+// the object itself, so the kit's classes need no meta-object of their own.
+QAccessibleInterface* KitInterface(const QString&, QObject* object)
+{
+    if (auto* jumper = dynamic_cast<TTwoJumper*>(object))
+        return new JumperAccessible(jumper);
+    if (auto* highlight = dynamic_cast<TBoardHighlight*>(object))
+        return new HighlightAccessible(highlight);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(KitInterface);
+}

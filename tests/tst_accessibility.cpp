@@ -1,0 +1,177 @@
+#include "Accessibility.h"
+#include "TMainForm.h"
+#include "TPopupForm.h"
+#include "TestMain.h"
+
+#include <QAccessible>
+#include <memory>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+// The jumpers whose checked state was announced, by their accessible names, in order.
+QStringList announced;
+
+void RecordCheckedChanges(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::StateChanged)
+        return;
+    if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked)
+        announced << event->accessibleInterface()->text(QAccessible::Name);
+}
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible)
+        qFatal("no accessible interface");
+    return accessible;
+}
+
+// Replaces the whole text in one edit, as pasting does, so no prefix of it is seen on the way.
+void Type(TEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    edit->insert(text);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> form;
+
+private slots:
+    void initTestCase()
+    {
+        InstallAccessibility();
+        QAccessible::installUpdateHandler(RecordCheckedChanges);
+        // Events reach the update handler only while accessibility is active; without an
+        // assistive technology listening, only the platform can make it so.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+
+    void init()
+    {
+        QCursor::setPos(QPoint(3000, 3000));
+        form = std::make_unique<TMainForm>(nullptr);
+        announced.clear();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+    }
+
+    void jumpersAreCheckBoxesNamedByTheirLabels_data()
+    {
+        QTest::addColumn<QString>("jumper");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("first of the column") << "BaseJumper3" << "A3" << true;
+        QTest::newRow("label named Label1") << "BaseJumper4" << "A4" << true;
+        QTest::newRow("row of the feedback label") << "BaseJumper7" << "A7" << true;
+        QTest::newRow("open") << "BaseJumper8" << "A8" << false;
+        QTest::newRow("label on the left") << "CHJumper0" << "CH0" << true;
+        QTest::newRow("label on the right") << "CHJumper1" << "CH1" << false;
+        QTest::newRow("between two labels, own on the left") << "CHJumper4" << "CH4" << false;
+        QTest::newRow("between two labels, own on the right") << "CHJumper5" << "CH5" << false;
+        QTest::newRow("last") << "CHJumper7" << "CH7" << false;
+    }
+
+    void jumpersAreCheckBoxesNamedByTheirLabels()
+    {
+        QFETCH(QString, jumper);
+        QFETCH(QString, name);
+        QFETCH(bool, fitted);
+        QAccessibleInterface* accessible = Accessible(form->Find<TTwoJumper>(jumper));
+        QCOMPARE(accessible->role(), QAccessible::CheckBox);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY(accessible->state().checkable);
+        QCOMPARE(bool(accessible->state().checked), fitted);
+        QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    }
+
+    void typingAnAddressAnnouncesTheJumpersThatChanged()
+    {
+        Type(form->BaseEdit, "2A8");
+        QCOMPARE(announced, (QStringList{"A3", "A5", "A7", "A8"}));
+        QVERIFY(!Accessible(form->BaseJumper3)->state().checked);
+        QVERIFY(Accessible(form->BaseJumper8)->state().checked);
+        QVERIFY(Accessible(form->BaseJumper4)->state().checked);
+    }
+
+    void toggleActsAsAClick()
+    {
+        QAccessibleInterface* accessible = Accessible(form->BaseJumper9);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(accessible->state().checked);
+        QCOMPARE(form->BaseEdit->Text(), QString("100"));
+        QCOMPARE(announced, QStringList{"A9"});
+    }
+
+    // The channel panel's one-of-many rule pulls the other cap; that is announced too.
+    void toggleOnARadioPanelAnnouncesBothCaps()
+    {
+        Accessible(form->CHJumpers[5])->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(form->CHJumpers[5]->Closed());
+        QVERIFY(!form->CHJumpers[0]->Closed());
+        announced.sort();
+        QCOMPARE(announced, (QStringList{"CH0", "CH5"}));
+    }
+
+    void settingAnEqualStateAnnouncesNothing()
+    {
+        form->BaseJumper3->SetClosed(true);
+        QVERIFY(announced.isEmpty());
+    }
+
+    void ringIsAButtonThatOpensItsPopup()
+    {
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        TBoardHighlight* highlight = form->BaseHighlight;
+        QAccessibleInterface* accessible = Accessible(highlight);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), QString("Base Address"));
+        QCOMPARE(accessible->text(QAccessible::Description), QString("Press to open the Base Address window"));
+        QVERIFY(accessible->state().hasPopup);
+        QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(highlight->Popup() && highlight->Popup()->isVisible());
+        QVERIFY(highlight->Pinned());
+        // The jumpers moved into the popup with their labels and keep their names.
+        QCOMPARE(Accessible(form->BaseJumper5)->text(QAccessible::Name), QString("A5"));
+    }
+
+    void popupControlsHaveTheirNaturalNames()
+    {
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        Accessible(form->ChanHighlight)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        const TPopupForm* popup = form->ChanHighlight->Popup();
+        const struct {
+            const char* component;
+            QAccessible::Role role;
+            const char* name;
+        } controls[] = {
+            {"PreviousButton", QAccessible::Button, "Previous"},
+            {"NextButton", QAccessible::Button, "Next"},
+            {"DoneButton", QAccessible::Button, "Done"},
+            {"StatusMemo", QAccessible::EditableText, "Explanation"},
+        };
+        for (const auto& control : controls) {
+            QAccessibleInterface* accessible = Accessible(popup->Find<QWidget>(QString(control.component)));
+            QCOMPARE(accessible->role(), control.role);
+            QCOMPARE(accessible->text(QAccessible::Name), QString(control.name));
+        }
+    }
+};
+
+QX_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Checks what a desktop gets from the build in the given folder: the desktop entry and the
+# metainfo validate, `cmake --install` puts every file in its place, the Debian package holds
+# the same files with dependencies computed from the program, and the program starts from
+# both. Nothing is installed on this machine; everything goes to a temporary folder.
+#   tools/check-install.sh build
+set -euo pipefail
+build=$(realpath "$1")
+id=com.kestrane.QX7700Setup
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "check-install: $*" >&2; exit 1; }
+
+# The files an installation holds, relative to its prefix.
+expected_files() {
+    echo bin/qx7700-setup
+    echo share/applications/$id.desktop
+    echo share/metainfo/$id.metainfo.xml
+    echo share/icons/hicolor/scalable/apps/$id.svg
+    for size in 16 32 48 64 128 256; do
+        echo share/icons/hicolor/${size}x$size/apps/$id.png
+    done
+}
+
+# Starts the program with its window, offscreen, and after a second ends it as a session does,
+# with SIGTERM: it must still be running then, and end by that signal rather than a crash.
+check_starts() {
+    QT_QPA_PLATFORM=offscreen "$1" 2>"$work/stderr" &
+    local pid=$! status=0
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" || status=$?; cat "$work/stderr" >&2; fail "$1 ended by itself, status $status"; }
+    kill -TERM "$pid"
+    wait "$pid" || status=$?
+    [ "$status" -eq 143 ] || { cat "$work/stderr" >&2; fail "$1 ended with status $status after SIGTERM"; }
+}
+
+# The window's WM_CLASS, which docks match against the entry's StartupWMClass, as Qt sets it
+# on a private X display.
+check_wm_class() {
+    local wanted actual
+    wanted=$(sed -n 's/^StartupWMClass=//p' "$2")
+    actual=$(xvfb-run -a bash -c '
+        "$1" 2>/dev/null & pid=$!
+        for _ in $(seq 100); do
+            window=$(xwininfo -root -tree | awk "/\"Setup\"/ { print \$1; exit }")
+            [ -n "$window" ] && break
+            sleep 0.1
+        done
+        [ -n "$window" ] && xprop -id "$window" WM_CLASS | sed "s/.*, \"\(.*\)\"$/\1/"
+        kill $pid' _ "$1")
+    [ "$actual" = "$wanted" ] || fail "the window's WM_CLASS is \"$actual\", the desktop entry says \"$wanted\""
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+diff <(expected_files | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) ||
+    fail "cmake --install put other files than expected (above: < missing, > extra)"
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo does not launch $id.desktop"
+check_starts "$prefix/bin/qx7700-setup"
+check_wm_class "$prefix/bin/qx7700-setup" "$prefix/share/applications/$id.desktop"
+
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(echo "$work"/package/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6; do
+    [[ ", $depends," == *", $library "* ]] || fail "the package does not depend on $library: $depends"
+done
+diff <(expected_files | sed 's|^|./usr/|' | sort) <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort) ||
+    fail "the package holds other files than cmake --install (above: < missing, > extra)"
+# A clean Debian 12 is a machine that has no package installed: apt resolves the whole
+# dependency tree from the archive's lists, when this machine has them.
+if apt-cache policy libqt6widgets6 | grep -q 'Candidate: [0-9]'; then
+    : >"$work/empty-status"
+    apt-get install -s -o Dir::State::status="$work/empty-status" "$deb" >"$work/apt.log" 2>&1 &&
+        grep -q '^Conf qx7700-setup ' "$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt cannot install the package on a clean system"; }
+else
+    echo "check-install: no apt package lists here (apt-get update makes them); the clean-system install was not simulated" >&2
+fi
+dpkg -x "$deb" "$work/root"
+check_starts "$work/root/usr/bin/qx7700-setup"
+echo "check-install: $(basename "$deb") installs and starts; Depends: $depends"
