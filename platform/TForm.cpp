@@ -2,10 +2,12 @@
 
 #include "ExceptionGuard.h"
 #include "FrameExtents.h"
+#include "TAnchors.h"
 #include "TApplication.h"
 #include "TMainMenu.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -33,6 +35,8 @@ TForm::TForm(TComponent* owner)
     layout->addWidget(client_);
     client_->setAutoFillBackground(true);
     SetColor(color_);
+    // The class library's size for a new window, before anything sizes it.
+    resize(320, 240);
 }
 
 // The components go while this is still a whole widget, so none of them outlives the
@@ -118,6 +122,29 @@ void TForm::SetClientSize(int width, int height)
     PlaceClientArea();
 }
 
+void TForm::FitToControls()
+{
+    QRect box;
+    std::vector<QWidget*> controls;
+    for (QObject* child : client_->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow())
+            continue;
+        controls.push_back(control);
+        if (control->isVisibleTo(client_))
+            box |= control->geometry();
+    }
+    if (box.isEmpty())
+        return;
+    // Anchored anew where they now lie, so that the new client size keeps them there.
+    for (QWidget* control : controls) {
+        control->move(control->pos() - box.topLeft());
+        if (Anchors(control) != (akLeft | akTop))
+            SetAnchors(control, Anchors(control));
+    }
+    SetClientSize(box.width(), box.height());
+}
+
 void TForm::SetMinOuterSize(int width, int height)
 {
     const QMargins frame = Frame();
@@ -134,10 +161,16 @@ int TForm::MenuHeight(int width) const
 
 // The layout places the client area only when the window is shown; a hidden window's
 // controls are laid out against its client area before that, so it is placed at once.
+// A hidden widget hears of its new size only when shown; its anchored controls are told now.
 void TForm::PlaceClientArea()
 {
+    const QSize oldSize = client_->size();
     const int menuHeight = MenuHeight(width());
     client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    if (!client_->isVisible() && client_->size() != oldSize) {
+        QResizeEvent resized(client_->size(), oldSize);
+        QCoreApplication::sendEvent(client_, &resized);
+    }
 }
 
 void TForm::Show()

@@ -61,6 +61,11 @@ public:
     int ClientHeight() const { return client_->height(); }
     void SetClientSize(int width, int height);
 
+    // The class library's automatic size, switched on and at once off again: the controls
+    // move together so that their bounding box starts at the client area's corner, and the
+    // client area takes the box's size. Only visible controls count.
+    void FitToControls();
+
     // The smallest outer size the user can give the window.
     void SetMinOuterSize(int width, int height);
 
