@@ -35,8 +35,7 @@ TForm::TForm(TComponent* owner)
     layout->addWidget(client_);
     client_->setAutoFillBackground(true);
     SetColor(color_);
-    // The class library's size for a new window, before anything sizes it.
-    resize(320, 240);
+    resize(InitialWidth, InitialHeight);
 }
 
 // The components go while this is still a whole widget, so none of them outlives the

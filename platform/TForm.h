@@ -24,8 +24,11 @@ enum TPosition { poDesigned, poMainFormCenter, poScreenCenter, poDefaultPosOnly 
 // or hidden, is in Forms() until it is destroyed.
 class TForm : public QWidget, public TComponent {
 public:
-    // A form without a description (the class library's CreateNew).
+    // A form without a description (the class library's CreateNew), at the class library's
+    // size for a new window until something sizes it.
     explicit TForm(TComponent* owner);
+    static constexpr int InitialWidth = 320;
+    static constexpr int InitialHeight = 240;
     ~TForm() override;
 
     static const std::vector<TForm*>& Forms();

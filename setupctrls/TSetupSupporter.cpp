@@ -33,12 +33,14 @@ Control* Make(TForm* form, const char* name, QRect bounds)
     return control;
 }
 
+// A window's Close button is the control that has the focus when the window opens.
 TButton* MakeCloseButton(TForm* form, int left, TNotifyEvent onClick)
 {
     auto* button = Make<TButton>(form, "CloseButton", QRect(left, 105, kCloseButtonWidth, kButtonHeight));
     button->SetCancel(true);
     button->SetCaption("Close");
     button->OnClick = std::move(onClick);
+    button->setFocus();
     return button;
 }
 
@@ -141,7 +143,8 @@ void TSetupSupporter::BuildHelpForm()
     form->StartButton->SetDefault(true);
     form->StartButton->SetCancel(true);
     form->StartButton->OnClick = [form](TComponent* sender) { form->StartButtonClick(sender); };
-    QWidget::setTabOrder(form->StartButton, form->HelpRich);
+    // The window opens with the focus on Start.
+    form->StartButton->setFocus();
 
     form->SetClientSize(form->HelpRich->width(), form->ClientHeight());
     form->FitToControls();
@@ -169,7 +172,6 @@ void TSetupSupporter::BuildTechForm()
     form->TechMemo->SetLines(SupportText(Wording()).split("\r\n"));
 
     form->CloseButton = MakeCloseButton(form, 165, [this](TComponent* sender) { CloseButtonClick(sender); });
-    QWidget::setTabOrder(form->CloseButton, form->TechMemo);
 
     form->FitToControls();
     SetAnchors(form->TechMemo, akAll);
@@ -194,9 +196,9 @@ bool TSetupSupporter::BuildPCIForm()
     form->PCIMemo->setFont(Font("Tahoma", 10, true));
     MakeReadOnly(form->PCIMemo);
 
-    form->CloseButton = MakeCloseButton(form, (form->OuterWidth() - kCloseButtonWidth) / 2,
+    // Centred on the new window's outer width, which no window manager has changed yet.
+    form->CloseButton = MakeCloseButton(form, (TForm::InitialWidth - kCloseButtonWidth) / 2,
                                         [this](TComponent* sender) { CloseButtonClick(sender); });
-    QWidget::setTabOrder(form->CloseButton, form->PCIMemo);
 
     form->FitToControls();
     SetAnchors(form->PCIMemo, akAll);
