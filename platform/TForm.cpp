@@ -159,8 +159,8 @@ int TForm::MenuHeight(int width) const
 }
 
 // The layout places the client area only when the window is shown; a hidden window's
-// controls are laid out against its client area before that, so it is placed at once.
-// A hidden widget hears of its new size only when shown; its anchored controls are told now.
+// controls are laid out against its client area before that, so it is placed at once, and
+// its anchored controls follow at once (Qt tells a hidden widget its size only at showing).
 void TForm::PlaceClientArea()
 {
     const QSize oldSize = client_->size();
