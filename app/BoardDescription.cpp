@@ -129,8 +129,8 @@ std::vector<Entry> MakeBoardDescription()
         MenuItem("File1", "&File", "MainMenu1"),
         MenuItem("Exit2", "&Exit", "File1", "Exit2Click"),
         MenuItem("Help1", "&Help", "MainMenu1"),
-        MenuItem("Howtousethisprogram1", "H&ow to use this program", "Help1"),
-        MenuItem("TechnicalSupport1", "&Technical Support", "Help1"),
+        MenuItem("Howtousethisprogram1", "H&ow to use this program", "Help1", "Howtousethisprogram1Click"),
+        MenuItem("TechnicalSupport1", "&Technical Support", "Help1", "TechnicalSupport1Click"),
     };
 }
 

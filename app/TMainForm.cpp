@@ -3,6 +3,7 @@
 #include "DescriptionReader.h"
 #include "JumperLogic.h"
 #include "PortOverlapHint.h"
+#include "TApplication.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,9 +35,12 @@ TMainForm::TMainForm(TComponent* owner)
         {"CHJumperClick", handler(&TMainForm::CHJumperClick)},
         {"ChanPanelEnter", handler(&TMainForm::ChanPanelEnter)},
         {"Exit2Click", handler(&TMainForm::Exit2Click)},
+        {"Howtousethisprogram1Click", handler(&TMainForm::Howtousethisprogram1Click)},
+        {"TechnicalSupport1Click", handler(&TMainForm::TechnicalSupport1Click)},
     });
     reader.Read(BoardDescription());
     BindFields();
+    CreateSetupSupporter();
 
     // Centred on the screen at its design size, for when the user restores it from maximised.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -72,10 +76,31 @@ void TMainForm::BindFields()
     BindField(*this, TechnicalSupport1, "TechnicalSupport1");
 }
 
+// The setup supporter is the description's last entry; until the description can say so,
+// it is made here with the description's settings.
+void TMainForm::CreateSetupSupporter()
+{
+    SetSup = new TSetupSupporter(this);
+    SetSup->SetName("SetSup");
+    SetSup->CompanyName = "Kestrane";
+    SetSup->CardNameA = "QX-7700";
+    SetSup->CardNameB = "QX-7710";
+    SetSup->CallHow = "Monday through Friday, 8 AM to 5 PM Pacific time, at (555) 010-7700";
+    SetSup->ChangeButtons = true;
+}
+
+// Start-up does nothing more for the supporter: it builds its windows when first idle.
+// Should the supporter go first, the idle handler it leaves behind does nothing.
 void TMainForm::FormCreate(TComponent*)
 {
     for (int k = 0; k < int(CHJumpers.size()); ++k)
         BindField(*this, CHJumpers[std::size_t(k)], ("CHJumper" + std::to_string(k)).c_str());
+    if (!Application())
+        return;
+    Application()->OnIdle = [supporter = TComponentRef<TSetupSupporter>(SetSup)](TComponent* sender, bool& done) {
+        if (supporter)
+            supporter->AppIdle(sender, done);
+    };
 }
 
 std::array<TTwoJumper*, 7> TMainForm::BaseJumpers() const
@@ -144,4 +169,17 @@ void TMainForm::ChanPanelEnter(TComponent*)
 void TMainForm::Exit2Click(TComponent*)
 {
     Close();
+}
+
+// Before the supporter has built its windows there is nothing to show.
+void TMainForm::Howtousethisprogram1Click(TComponent*)
+{
+    if (THelpForm* help = SetSup->HelpForm())
+        help->Show();
+}
+
+void TMainForm::TechnicalSupport1Click(TComponent*)
+{
+    if (TTechForm* tech = SetSup->TechForm())
+        tech->Show();
 }

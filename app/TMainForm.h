@@ -39,6 +39,7 @@ public:
     TMenuItem* Exit2 = nullptr;
     TMenuItem* Howtousethisprogram1 = nullptr;
     TMenuItem* TechnicalSupport1 = nullptr;
+    TSetupSupporter* SetSup = nullptr;
 
     // CHJumpers[k] is CHJumperk; filled by FormCreate.
     std::array<TTwoJumper*, 8> CHJumpers{};
@@ -50,8 +51,11 @@ public:
     void CHJumperClick(TComponent* sender);
     void ChanPanelEnter(TComponent* sender);
     void Exit2Click(TComponent* sender);
+    void Howtousethisprogram1Click(TComponent* sender);
+    void TechnicalSupport1Click(TComponent* sender);
 
 private:
     std::array<TTwoJumper*, 7> BaseJumpers() const;
     void BindFields();
+    void CreateSetupSupporter();
 };

@@ -7,12 +7,15 @@
 #include <QFont>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <exception>
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // The descriptions name Windows' dialog font; DejaVu Sans is the free family closest in use.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // The descriptions name Windows' fonts; DejaVu Sans is the free family closest in use
+    // to each of them, and the point sizes stay as given.
+    for (const char* windowsFont : {"MS Sans Serif", "Tahoma", "Verdana"})
+        QFont::insertSubstitution(QString::fromLatin1(windowsFont), QStringLiteral("DejaVu Sans"));
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
 }
 
@@ -21,6 +24,12 @@ TApplication::~TApplication() = default;
 TApplication* Application()
 {
     return dynamic_cast<TApplication*>(QCoreApplication::instance());
+}
+
+void TApplication::HandleException(TComponent*)
+{
+    if (const std::exception_ptr handled = std::current_exception())
+        Guarded([&] { std::rethrow_exception(handled); });
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -21,6 +21,10 @@ public:
     using TIdleEvent = std::function<void(TComponent* sender, bool& done)>;
     TIdleEvent OnIdle;
 
+    // The standard report of the exception being handled, for a caller that catches it
+    // itself: its message in a message box. Call it only from inside a catch block.
+    void HandleException(TComponent* sender);
+
     // The last resort for an exception that escaped anywhere else.
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -5,7 +5,10 @@
 
 #include <QPushButton>
 
-// A push button; OnClick follows a click, or Space while it has the focus.
+class QShortcut;
+
+// A push button; OnClick follows a click, or Space while it has the focus. The window's
+// default button is also pressed by Enter, its cancel button by Esc, wherever the focus is.
 class TButton : public QPushButton, public TComponent {
 public:
     explicit TButton(TComponent* owner);
@@ -13,5 +16,16 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
 
+    bool Default() const { return enterKeys_.first != nullptr; }
+    void SetDefault(bool isDefault);
+    bool Cancel() const { return escapeKey_ != nullptr; }
+    void SetCancel(bool cancel);
+
     TNotifyEvent OnClick;
+
+private:
+    QShortcut* PressedBy(Qt::Key key);
+
+    std::pair<QShortcut*, QShortcut*> enterKeys_{};
+    QShortcut* escapeKey_ = nullptr;
 };

@@ -2,10 +2,12 @@
 
 #include "ExceptionGuard.h"
 #include "FrameExtents.h"
+#include "TAnchors.h"
 #include "TApplication.h"
 #include "TMainMenu.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -34,6 +36,7 @@ TForm::TForm(TComponent* owner)
     layout->addWidget(client_);
     client_->setAutoFillBackground(true);
     SetColor(color_);
+    resize(InitialWidth, InitialHeight);
 }
 
 // The components go while this is still a whole widget, so none of them outlives the
@@ -141,6 +144,29 @@ void TForm::SetClientSize(int width, int height)
     PlaceClientArea();
 }
 
+void TForm::FitToControls()
+{
+    QRect box;
+    std::vector<QWidget*> controls;
+    for (QObject* child : client_->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow())
+            continue;
+        controls.push_back(control);
+        if (control->isVisibleTo(client_))
+            box |= control->geometry();
+    }
+    if (box.isEmpty())
+        return;
+    // Anchored anew where they now lie, so that the new client size keeps them there.
+    for (QWidget* control : controls) {
+        control->move(control->pos() - box.topLeft());
+        if (Anchors(control) != (akLeft | akTop))
+            SetAnchors(control, Anchors(control));
+    }
+    SetClientSize(box.width(), box.height());
+}
+
 void TForm::SetMinOuterSize(int width, int height)
 {
     const QMargins frame = Frame();
@@ -156,11 +182,17 @@ int TForm::MenuHeight(int width) const
 }
 
 // The layout places the client area only when the window is shown; a hidden window's
-// controls are laid out against its client area before that, so it is placed at once.
+// controls are laid out against its client area before that, so it is placed at once, and
+// its anchored controls follow at once (Qt tells a hidden widget its size only at showing).
 void TForm::PlaceClientArea()
 {
+    const QSize oldSize = client_->size();
     const int menuHeight = MenuHeight(width());
     client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    if (!client_->isVisible() && client_->size() != oldSize) {
+        QResizeEvent resized(client_->size(), oldSize);
+        QCoreApplication::sendEvent(client_, &resized);
+    }
 }
 
 void TForm::Show()

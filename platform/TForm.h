@@ -24,8 +24,11 @@ enum TPosition { poDesigned, poMainFormCenter, poScreenCenter, poDefaultPosOnly 
 // or hidden, is in Forms() until it is destroyed.
 class TForm : public QWidget, public TComponent {
 public:
-    // A form without a description (the class library's CreateNew).
+    // A form without a description (the class library's CreateNew), at the class library's
+    // size for a new window until something sizes it.
     explicit TForm(TComponent* owner);
+    static constexpr int InitialWidth = 320;
+    static constexpr int InitialHeight = 240;
     ~TForm() override;
 
     static const std::vector<TForm*>& Forms();
@@ -61,6 +64,11 @@ public:
     int ClientWidth() const { return client_->width(); }
     int ClientHeight() const { return client_->height(); }
     void SetClientSize(int width, int height);
+
+    // The class library's automatic size, switched on and at once off again: the controls
+    // move together so that their bounding box starts at the client area's corner, and the
+    // client area takes the box's size. Only visible controls count.
+    void FitToControls();
 
     // The smallest outer size the user can give the window.
     void SetMinOuterSize(int width, int height);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "TColor.h"
 #include "TComponent.h"
 
 #include <QLabel>
+
+// alTop: the control lies along the top edge of its parent, across its whole width.
+enum TAlign { alNone, alTop };
 
 // A line of static text. Unless transparent it fills its area in its parent's colour,
 // which matters only where labels overlap.
@@ -11,8 +15,23 @@ public:
     explicit TLabel(TComponent* owner);
 
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaption(const QString& caption);
 
     bool Transparent() const { return !autoFillBackground(); }
     void SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+
+    void SetFontColor(TColor color);
+
+    // An aligned label is as high as its text and keeps to its edge when the parent is
+    // resized. Set it once the label is on its parent.
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Realign();
+
+    TAlign align_ = alNone;
 };

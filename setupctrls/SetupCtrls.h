@@ -4,4 +4,5 @@
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TRadioPanel.h"
+#include "TSetupSupporter.h"
 #include "TTwoJumper.h"

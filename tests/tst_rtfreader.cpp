@@ -1,51 +1,12 @@
 #include "RtfReader.h"
 #include "TestMain.h"
+#include "TextRuns.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
-
-// A stretch of a paragraph in one format.
-struct Run {
-    QString text;
-    QTextCharFormat format;
-};
-
-QList<Run> Runs(const QTextDocument& document)
-{
-    QList<Run> runs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const qsizetype firstOfBlock = runs.size();
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (runs.size() > firstOfBlock && runs.back().format == fragment.charFormat())
-                runs.back().text += fragment.text();
-            else
-                runs.append({ fragment.text(), fragment.charFormat() });
-        }
-    }
-    return runs;
-}
-
-QStringList TextsWhere(const QList<Run>& runs, const std::function<bool(const QTextCharFormat&)>& wanted)
-{
-    QStringList texts;
-    for (const Run& run : runs)
-        if (wanted(run.format))
-            texts << run.text;
-    return texts;
-}
-
-QStringList Blocks(const QTextDocument& document)
-{
-    QStringList blocks;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        blocks << block.text();
-    return blocks;
-}
 
 // The help window's document as the setup supporter writes it, for the maker "Kestrane",
 // the card "QX-7700", with "Series" and the multi-port note.
@@ -140,7 +101,7 @@ private slots:
         blocks << QString();
         QCOMPARE(Blocks(document), blocks);
 
-        const QList<Run> runs = Runs(document);
+        const QList<TextRun> runs = TextRuns(document);
         const QString title = paragraphs.first();
         QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontWeight() == QFont::Bold; }),
                  QStringList({ title, "Yellow circles", "Blue circles", "Red circles", "Note:" }));
@@ -224,8 +185,8 @@ private slots:
         QFETCH(QString, family);
         QTextDocument document;
         ReadRtf(rtf, document);
-        const QList<Run> runs = Runs(document);
-        const auto run = std::find_if(runs.begin(), runs.end(), [&](const Run& r) { return r.text == word; });
+        const QList<TextRun> runs = TextRuns(document);
+        const auto run = std::find_if(runs.begin(), runs.end(), [&](const TextRun& r) { return r.text == word; });
         QVERIFY(run != runs.end());
         QTEST(run->format.fontWeight() == QFont::Bold, "bold");
         QTEST(run->format.fontPointSize(), "points");
