@@ -79,14 +79,14 @@ QMargins AskWindowManager(const X11& x, xcb_window_t window)
 
 QMargins FrameExtents(QWidget* window)
 {
+    const auto id = xcb_window_t(window->winId());
+    if (const QMargins known = window->windowHandle()->frameMargins(); !known.isNull())
+        return known;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return {};
-    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible() && !handle->frameMargins().isNull())
-        return handle->frameMargins();
     const auto x = Connect();
     if (!x)
         return {};
-    const auto id = xcb_window_t(window->winId());
     // A mapped window has the frame the window manager has given it, which may differ from
     // its kind's (a maximised window has no borders): read, never learnt.
     if (window->isVisible())

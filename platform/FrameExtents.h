@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The frame the window manager puts around a top-level window: known from the window itself
-// once it is framed, and before that asked of the window manager, once for each kind of
-// window (a tool window's frame may differ from a normal one's). Without a window manager,
-// or offscreen, there is no frame.
+// The frame around a top-level window: what the platform knows of it (the offscreen platform
+// gives every window a thin one), or, under X11 before the window manager has framed the
+// window, what the window manager says it will be, asked once for each kind of window (a tool
+// window's frame may differ from a normal one's). Without a window manager there is none.
 QMargins FrameExtents(QWidget* window);

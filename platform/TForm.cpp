@@ -91,14 +91,12 @@ QMargins TForm::Frame() const
     return FrameExtents(const_cast<TForm*>(this));
 }
 
-// Until the window manager has framed a window, Qt takes its position for the client
-// area's; the frame it does not know of yet is allowed for here.
+// Qt places a window by its frame only as far as its platform knows the frame; until the
+// window manager has framed a window, the rest of the frame is allowed for here.
 QMargins TForm::FrameUnknownToQt() const
 {
-    const QWindow* handle = windowHandle();
-    if (handle && isVisible() && !handle->frameMargins().isNull())
-        return {};
-    return Frame();
+    const QMargins frame = Frame();
+    return frame - windowHandle()->frameMargins();
 }
 
 QPoint TForm::FramePosition() const
@@ -253,11 +251,11 @@ void TForm::showEvent(QShowEvent* event)
 // A show event comes before the window is mapped, so the window appears in its place.
 void TForm::PlaceForFirstShow()
 {
-    const QWidget* main = Application() ? Application()->MainForm() : nullptr;
+    const TForm* main = Application() ? Application()->MainForm() : nullptr;
     const QScreen* screen = QGuiApplication::primaryScreen();
     QRect around;
     if (position_ == poMainFormCenter && main && main != this)
-        around = main->frameGeometry();
+        around = main->OuterRect();
     else if (position_ == poScreenCenter || position_ == poMainFormCenter)
         around = screen ? screen->availableGeometry() : QRect();
     if (around.isValid())

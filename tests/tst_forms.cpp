@@ -59,15 +59,17 @@ private slots:
         TForm form(nullptr);
         form.SetClientSize(185, 262);
         QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), QSize(185, 262));
-        QCOMPARE(QSize(form.OuterWidth(), form.OuterHeight()), QSize(185, 262));
+        // The offscreen platform frames every window with 2 pixels.
+        QCOMPARE(QSize(form.OuterWidth(), form.OuterHeight()), QSize(189, 266));
         form.SetBounds(QRect(30, 40, 194, 141));
         QCOMPARE(form.OuterRect(), QRect(30, 40, 194, 141));
-        QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), QSize(194, 141));
+        QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), QSize(190, 137));
         form.SetMinOuterSize(194, 141);
         form.SetOuterSize(100, 100);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.size(), QSize(194, 141));
+        QCOMPARE(form.size(), QSize(190, 137));
+        QCOMPARE(form.frameGeometry(), QRect(30, 40, 194, 141));
     }
 
     void firstShowPlacesTheForm_data()

@@ -48,18 +48,21 @@ private slots:
         QCOMPARE(popup->windowType(), Qt::Tool);
         QCOMPARE(popup->parentWidget(), &form);
 
-        // 185 wide, widened to the smallest outer width; 153 + 58 + 51 high.
-        QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), QSize(194, 262));
-        QCOMPARE(popup->minimumSize(), QSize(194, 262));
+        // 185 wide, widened to the smallest outer width of 194 less the offscreen platform's
+        // 2-pixel frame; 153 + 58 + 51 high.
+        QCOMPARE(popup->OuterRect().size() - popup->size(), QSize(4, 4));
+        QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), QSize(190, 262));
+        QCOMPARE(QSize(popup->OuterWidth(), popup->OuterHeight()), QSize(194, 266));
+        QCOMPARE(popup->minimumSize(), QSize(190, 262));
         QCOMPARE(form.BasePanel->parentWidget(), popup->ClientArea());
         QCOMPARE(form.BasePanel->geometry(), QRect(0, 0, 185, 153));
         QVERIFY(form.BasePanel->isVisible());
         QVERIFY(form.BasePanel->InPopup());
-        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 182, 58));
+        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 178, 58));
         QCOMPARE(Geometry(popup, "PreviousButton"), QRect(6, 218, 58, 25));
-        QCOMPARE(Geometry(popup, "NextButton"), QRect(68, 218, 58, 25));
-        QCOMPARE(Geometry(popup, "DoneButton"), QRect(130, 218, 58, 25));
-        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 243, 194, 19));
+        QCOMPARE(Geometry(popup, "NextButton"), QRect(66, 218, 58, 25));
+        QCOMPARE(Geometry(popup, "DoneButton"), QRect(126, 218, 58, 25));
+        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 243, 190, 19));
         QCOMPARE(popup->PopupStatus, popup->FindComponent(u"PopupStatus"));
         QCOMPARE(popup->PopupStatus->PanelCount(), 1);
         const auto* memo = popup->Find<TMemo>(u"StatusMemo");
@@ -79,11 +82,11 @@ private slots:
 
         // Enlarged, the controls keep to their edges; Next keeps its centre in the middle.
         popup->SetOuterSize(300, 400);
-        QTRY_COMPARE(Geometry(popup, "DoneButton"), QRect(236, 356, 58, 25));
-        QCOMPARE(Geometry(popup, "PreviousButton"), QRect(6, 356, 58, 25));
-        QCOMPARE(Geometry(popup, "NextButton"), QRect(121, 356, 58, 25));
-        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 288, 196));
-        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 381, 300, 19));
+        QTRY_COMPARE(Geometry(popup, "DoneButton"), QRect(232, 352, 58, 25));
+        QCOMPARE(Geometry(popup, "PreviousButton"), QRect(6, 352, 58, 25));
+        QCOMPARE(Geometry(popup, "NextButton"), QRect(119, 352, 58, 25));
+        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 284, 192));
+        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 377, 296, 19));
         QCOMPARE(form.BasePanel->geometry(), QRect(0, 0, 185, 153));
         Application()->SetMainForm(nullptr);
     }
@@ -113,8 +116,9 @@ private slots:
         QTest::newRow("left of the screen") << QRect(-50, 40, 150, 100) << QPoint(0, 40);
         QTest::newRow("above the screen") << QRect(300, -5, 150, 100) << QPoint(300, 0);
         QTest::newRow("past the right edge") << QRect(screenWidth - 100, 40, 150, 100) << QPoint(screenWidth - 194, 40);
-        QTest::newRow("past the bottom edge") << QRect(300, screenHeight - 50, 150, 100) << QPoint(300, screenHeight - 209);
-        QTest::newRow("wider than the screen") << QRect(10, 40, screenWidth + 100, 100) << QPoint(-100, 40);
+        // Outer sizes take the offscreen platform's 2-pixel frame.
+        QTest::newRow("past the bottom edge") << QRect(300, screenHeight - 50, 150, 100) << QPoint(300, screenHeight - 213);
+        QTest::newRow("wider than the screen") << QRect(10, 40, screenWidth + 100, 100) << QPoint(-104, 40);
     }
 
     void placementFollowsThePanelAndStaysOnScreen()
@@ -126,7 +130,7 @@ private slots:
         QVERIFY(board.Show());
         highlight->MenuItemClick(highlight);
         QCOMPARE(highlight->Popup()->pos(), place);
-        QCOMPARE(highlight->Popup()->OuterWidth(), std::max(194, panel.width()));
+        QCOMPARE(highlight->Popup()->OuterWidth(), std::max(194, panel.width() + 4));
     }
 
     // The image's move since its first paint moves the popup by as much.
@@ -150,7 +154,7 @@ private slots:
         TPopupForm* popup = highlight->Popup();
         QCOMPARE(popup->OuterRect(), QRect(20, 30 + 200 + 38, 194, 141));
         QVERIFY(popup->Find<TMemo>(u"StatusMemo")->toPlainText().isEmpty());
-        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 141 - 44 - 6 - 58, 182, 58));
+        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 137 - 44 - 6 - 58, 178, 58));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(popup->Find<TButton>(u"DoneButton")));
     }
 
