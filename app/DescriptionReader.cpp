@@ -13,6 +13,12 @@ namespace {
     throw std::invalid_argument(("Board description: " + what).toStdString());
 }
 
+// A value as a fault names it: its text, or its type where it has no text.
+QString Shown(const QVariant& value)
+{
+    return value.canConvert<QString>() ? value.toString() : QString("a ") + value.metaType().name();
+}
+
 } // namespace
 
 DescriptionReader::DescriptionReader(TComponent& root, QHash<QString, TEventHandler> handlers)
@@ -29,7 +35,7 @@ void DescriptionReader::Read(const std::vector<DescriptionEntry>& entries)
         TComponent* component = Create(entry);
         component->SetLoading(true);
         for (const auto& property : entry.properties)
-            SetProperty(component, property.name, property.value, property.value.toString());
+            SetProperty(component, property.name, property.value, Shown(property.value));
         for (const auto& event : entry.events)
             Bind(component, event);
         created.emplace_back(component, &entry);
