@@ -11,14 +11,17 @@
 //
 //     QX_REGISTER_COMPONENT_CLASS(TTwoJumper)
 //
-// What it needs besides, all in its own files:
-// - QObject as its first base (a QWidget for a control) and TComponent, its own Q_OBJECT,
-//   and a constructor that takes the owner;
+// The header, not the .cpp: the libraries are static, and the linker leaves out a .cpp that
+// nothing calls, registration and all; a program that includes the header has the class.
+// What the class needs besides, all in its own files:
+// - QObject as its first base (a QWidget for a control; QObject itself for a non-visual
+//   component) and TComponent, its own Q_OBJECT, and a constructor taking the owner;
 // - a Q_PROPERTY with READ and WRITE for each property a description may set, named as the
 //   description names it; a nested name (Font.Name) is declared without its dot (FontName).
 //   A reference to another entry is a property of that entry's pointer type;
-// - for its events, an override of TComponent::EventByName that returns each event member
-//   by its name; a handler binds only to an event of exactly its own signature.
+// - for its events, an override of EventByName that returns each event member by its name
+//   and ends with its base's. An event is a std::function of any signature; a handler binds
+//   only to an event of exactly its own signature.
 using TComponentFactory = TComponent* (*)(TComponent* owner);
 
 bool RegisterComponentClass(const QMetaObject& metaObject, TComponentFactory create);
