@@ -1,15 +1,9 @@
 #include "DescriptionReader.h"
 
-#include "ControlParent.h"
-#include "ComponentProperties.h"
-#include "SetupCtrls.h"
-#include "TComboBox.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMainMenu.h"
+#include "ComponentClasses.h"
 
-#include <functional>
+#include <QMetaProperty>
+#include <QObject>
 #include <stdexcept>
 
 namespace {
@@ -19,48 +13,15 @@ namespace {
     throw std::invalid_argument(("Board description: " + what).toStdString());
 }
 
-TComponent* NewComponent(const QString& className, TComponent* owner)
+// A value as a fault names it: its text, or its type where it has no text.
+QString Shown(const QVariant& value)
 {
-    static const QHash<QString, std::function<TComponent*(TComponent*)>> classes = {
-        {"TBoardImage", [](TComponent* o) -> TComponent* { return new TBoardImage(o); }},
-        {"TBoardHighlight", [](TComponent* o) -> TComponent* { return new TBoardHighlight(o); }},
-        {"TTwoJumper", [](TComponent* o) -> TComponent* { return new TTwoJumper(o); }},
-        {"TRadioPanel", [](TComponent* o) -> TComponent* { return new TRadioPanel(o); }},
-        {"TLabel", [](TComponent* o) -> TComponent* { return new TLabel(o); }},
-        {"TEdit", [](TComponent* o) -> TComponent* { return new TEdit(o); }},
-        {"TComboBox", [](TComponent* o) -> TComponent* { return new TComboBox(o); }},
-        {"TMainMenu", [](TComponent* o) -> TComponent* { return new TMainMenu(o); }},
-        {"TMenuItem", [](TComponent* o) -> TComponent* { return new TMenuItem(o); }},
-    };
-    const auto factory = classes.find(className);
-    if (factory == classes.end())
-        Fault("unknown class " + className);
-    return (*factory)(owner);
-}
-
-TNotifyEvent* EventSlot(TComponent* component, const QString& event)
-{
-    if (event == "OnClick") {
-        if (auto* control = dynamic_cast<TControl*>(component))
-            return &control->OnClick;
-        if (auto* item = dynamic_cast<TMenuItem*>(component))
-            return &item->OnClick;
-    }
-    if (event == "OnChange") {
-        if (auto* edit = dynamic_cast<TEdit*>(component))
-            return &edit->OnChange;
-        if (auto* combo = dynamic_cast<TComboBox*>(component))
-            return &combo->OnChange;
-    }
-    if (event == "OnEnter")
-        if (auto* panel = dynamic_cast<TCustomPanel*>(component))
-            return &panel->OnEnter;
-    return nullptr;
+    return value.canConvert<QString>() ? value.toString() : QString("a ") + value.metaType().name();
 }
 
 } // namespace
 
-DescriptionReader::DescriptionReader(TForm& root, QHash<QString, TNotifyEvent> handlers)
+DescriptionReader::DescriptionReader(TComponent& root, QHash<QString, TEventHandler> handlers)
     : root_(root)
     , handlers_(std::move(handlers))
 {
@@ -74,16 +35,14 @@ void DescriptionReader::Read(const std::vector<DescriptionEntry>& entries)
         TComponent* component = Create(entry);
         component->SetLoading(true);
         for (const auto& property : entry.properties)
-            if (!SetComponentProperty(*component, property.name, property.value))
-                Fault("no property " + property.name + " on " + entry.name);
+            SetProperty(component, property.name, property.value, Shown(property.value));
         for (const auto& event : entry.events)
             Bind(component, event);
         created.emplace_back(component, &entry);
     }
     for (const auto& [component, entry] : created)
         for (const auto& reference : entry->references)
-            if (!SetComponentReference(*component, reference.property, Lookup(reference.target)))
-                Fault("cannot set " + reference.property + " of " + entry->name + " to " + reference.target);
+            SetProperty(component, reference.property, QVariant::fromValue(dynamic_cast<QObject*>(Lookup(reference.target))), reference.target);
     for (const auto& [component, entry] : created)
         component->SetLoading(false);
 }
@@ -92,7 +51,9 @@ TComponent* DescriptionReader::Create(const DescriptionEntry& entry)
 {
     if (entry.name == root_.Name())
         return &root_;
-    TComponent* component = NewComponent(entry.className, &root_);
+    TComponent* component = CreateComponent(entry.className, &root_);
+    if (!component)
+        Fault("unknown class " + entry.className);
     component->SetName(entry.name);
     Place(component, entry.parent);
     return component;
@@ -108,30 +69,36 @@ TComponent* DescriptionReader::Lookup(const QString& name) const
 
 void DescriptionReader::Place(TComponent* component, const QString& parentName)
 {
-    if (parentName.isEmpty())
-        return;
-    TComponent* parent = Lookup(parentName);
-    if (auto* item = dynamic_cast<TMenuItem*>(component)) {
-        if (auto* menu = dynamic_cast<TMainMenu*>(parent))
-            menu->Items()->Add(item);
-        else if (auto* parentItem = dynamic_cast<TMenuItem*>(parent))
-            parentItem->Add(item);
-        else
-            Fault(parentName + " cannot hold menu items");
+    if (!parentName.isEmpty() && !component->SetParentComponent(Lookup(parentName)))
+        Fault(component->Name() + " cannot be placed on " + parentName);
+}
+
+// Tag belongs to every component, and TComponent is no QObject, so it is set here. Every
+// other property is a Qt property of the component's class; a nested one (Font.Name) is
+// declared without its dot.
+void DescriptionReader::SetProperty(TComponent* component, const QString& name, const QVariant& value, const QString& shown)
+{
+    const auto cannotSet = [&] { Fault("cannot set " + name + " of " + component->Name() + " to " + shown); };
+    if (name == u"Tag") {
+        bool isNumber = false;
+        const qintptr tag = value.toLongLong(&isNumber);
+        if (!isNumber)
+            cannotSet();
+        component->SetTag(tag);
         return;
     }
-    auto* control = dynamic_cast<QWidget*>(component);
-    auto* parentControl = dynamic_cast<QWidget*>(parent);
-    if (!control || !parentControl)
-        Fault(component->Name() + " cannot be placed on " + parentName);
-    SetParentControl(control, parentControl);
+    auto* object = dynamic_cast<QObject*>(component);
+    const QMetaObject* meta = object ? object->metaObject() : nullptr;
+    const int index = meta ? meta->indexOfProperty(QString(name).remove(u'.').toLatin1()) : -1;
+    if (index < 0)
+        Fault("no property " + name + " on " + component->Name());
+    if (!meta->property(index).write(object, value))
+        cannotSet();
 }
 
 void DescriptionReader::Bind(TComponent* component, const DescriptionEntry::Event& event)
 {
-    TNotifyEvent* slot = EventSlot(component, event.name);
     const auto handler = handlers_.find(event.handler);
-    if (!slot || handler == handlers_.end())
+    if (handler == handlers_.end() || !component->EventByName(event.name).Bind(*handler))
         Fault("cannot bind " + event.name + " of " + component->Name() + " to " + event.handler);
-    *slot = *handler;
 }

@@ -5,16 +5,20 @@
 
 #include <QHash>
 
-class TForm;
+class TComponent;
 
 // Reads a description into a form: creates every entry in order (owned by the form), sets
 // its properties, binds its events to the form's handlers, and resolves the references once
 // every entry exists. Nothing is bound until its properties are set, so no handler runs
 // while the description is read. An unknown class, property, event, handler or name is a
-// fault of the description and throws.
+// fault of the description and throws, as does a value, handler or reference of a type that
+// the property or event does not take.
+//
+// The reader knows no class of the kit: each class registers itself and declares its
+// properties and events beside its own code (see ComponentClasses.h).
 class DescriptionReader {
 public:
-    DescriptionReader(TForm& root, QHash<QString, TNotifyEvent> handlers);
+    DescriptionReader(TComponent& root, QHash<QString, TEventHandler> handlers);
 
     void Read(const std::vector<DescriptionEntry>& entries);
 
@@ -22,8 +26,10 @@ private:
     TComponent* Create(const DescriptionEntry& entry);
     TComponent* Lookup(const QString& name) const;
     void Place(TComponent* component, const QString& parentName);
+    // shown: the value as the fault names it.
+    void SetProperty(TComponent* component, const QString& name, const QVariant& value, const QString& shown);
     void Bind(TComponent* component, const DescriptionEntry::Event& event);
 
-    TForm& root_;
-    QHash<QString, TNotifyEvent> handlers_;
+    TComponent& root_;
+    QHash<QString, TEventHandler> handlers_;
 };

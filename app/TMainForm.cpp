@@ -25,8 +25,9 @@ TMainForm::TMainForm(TComponent* owner)
     : TForm(owner)
 {
     SetName("MainForm");
-    const auto handler = [this](void (TMainForm::*method)(TComponent*)) {
-        return [this, method](TComponent* sender) { (this->*method)(sender); };
+    // Each handler keeps its method's signature, which the event it is bound to must have.
+    const auto handler = [this]<class R, class... Args>(R (TMainForm::*method)(Args...)) {
+        return [this, method](Args... args) { return (this->*method)(std::forward<Args>(args)...); };
     };
     DescriptionReader reader(*this, {
         {"BaseEditChange", handler(&TMainForm::BaseEditChange)},

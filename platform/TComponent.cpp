@@ -1,5 +1,8 @@
 #include "TComponent.h"
 
+#include "ControlParent.h"
+
+#include <QWidget>
 #include <algorithm>
 #include <stdexcept>
 
@@ -55,6 +58,21 @@ TComponent* TComponent::FindComponent(QStringView name) const
         if (name.compare(component->name_, Qt::CaseInsensitive) == 0)
             return component;
     return nullptr;
+}
+
+TEventSlot TComponent::EventByName(QStringView)
+{
+    return {};
+}
+
+bool TComponent::SetParentComponent(TComponent* parent)
+{
+    auto* control = dynamic_cast<QWidget*>(this);
+    auto* parentControl = dynamic_cast<QWidget*>(parent);
+    if (!control || !parentControl)
+        return false;
+    SetParentControl(control, parentControl);
+    return true;
 }
 
 void TComponentRefBase::Reset(TComponent* target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Events.h"
+
 #include <QString>
 #include <QStringView>
 #include <typeinfo>
@@ -41,6 +43,12 @@ public:
     // True while a description is being read into this component.
     bool IsLoading() const { return loading_; }
     void SetLoading(bool loading) { loading_ = loading; }
+
+    // The event a description binds by this name; none unless a class names its own.
+    virtual TEventSlot EventByName(QStringView name);
+    // Puts this component where a description nests it: a control on its parent control.
+    // False when this kind of component cannot sit in parent.
+    virtual bool SetParentComponent(TComponent* parent);
 
 protected:
     void DestroyComponents();

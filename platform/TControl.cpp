@@ -22,6 +22,13 @@ TControl::~TControl()
     DestroyComponents();
 }
 
+TEventSlot TControl::EventByName(QStringView name)
+{
+    if (name == u"OnClick")
+        return OnClick;
+    return TComponent::EventByName(name);
+}
+
 void TControl::Click()
 {
     Fire(OnClick, this);

@@ -10,11 +10,17 @@
 // A control is a QWidget that is also a component: Qt decides where it sits and paints,
 // the component model decides who destroys it.
 class TControl : public QWidget, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
+    Q_PROPERTY(int ConstraintsMaxWidth READ maximumWidth WRITE setMaximumWidth)
+    Q_PROPERTY(int ConstraintsMaxHeight READ maximumHeight WRITE setMaximumHeight)
+
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
 
     TNotifyEvent OnClick;
+    TEventSlot EventByName(QStringView name) override;
 
     // Raised when the left button is pressed in the control and released inside it.
     virtual void Click();

@@ -17,6 +17,13 @@ TCustomPanel::~TCustomPanel()
     disconnect(focusWatch_);
 }
 
+TEventSlot TCustomPanel::EventByName(QStringView name)
+{
+    if (name == u"OnEnter")
+        return OnEnter;
+    return TControl::EventByName(name);
+}
+
 void TCustomPanel::SetColor(TColor color)
 {
     if (color == color_)

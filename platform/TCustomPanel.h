@@ -6,6 +6,9 @@
 
 // A windowed control that holds other controls and paints its background in Color.
 class TCustomPanel : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+
 public:
     explicit TCustomPanel(TComponent* owner);
     ~TCustomPanel() override;
@@ -15,6 +18,7 @@ public:
 
     // Raised when the focus moves into the panel, or a control on it, from outside the panel.
     TNotifyEvent OnEnter;
+    TEventSlot EventByName(QStringView name) override;
 
 protected:
     void Paint() override;

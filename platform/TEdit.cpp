@@ -11,6 +11,13 @@ TEdit::TEdit(TComponent* owner)
     connect(this, &QLineEdit::textChanged, this, [this] { Guarded([this] { Fire(OnChange, this); }); });
 }
 
+TEventSlot TEdit::EventByName(QStringView name)
+{
+    if (name == u"OnChange")
+        return OnChange;
+    return TComponent::EventByName(name);
+}
+
 TColor TEdit::Color() const
 {
     if (!parentColor_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentClasses.h"
 #include "Events.h"
 #include "TColor.h"
 #include "TComponent.h"
@@ -9,6 +10,10 @@
 // A one-line text box. OnChange follows every change of the text, typed or set by a
 // handler; setting the text it already has is no change.
 class TEdit : public QLineEdit, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+
 public:
     explicit TEdit(TComponent* owner);
 
@@ -16,6 +21,7 @@ public:
     void SetText(const QString& text) { setText(text); }
 
     TNotifyEvent OnChange;
+    TEventSlot EventByName(QStringView name) override;
 
     // With ParentColor on, the box shows its parent's colour; setting a colour ends that.
     TColor Color() const;
@@ -29,3 +35,5 @@ private:
     TColor color_ = clWindow;
     bool parentColor_ = false;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TEdit)

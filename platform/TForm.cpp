@@ -60,6 +60,20 @@ void TForm::SetColor(TColor color)
     client_->setPalette(palette);
 }
 
+void TForm::SetFontName(const QString& name)
+{
+    QFont font = this->font();
+    font.setFamily(name);
+    setFont(font);
+}
+
+void TForm::SetFontHeight(int height)
+{
+    QFont font = this->font();
+    font.setPixelSize(-height);
+    setFont(font);
+}
+
 void TForm::SetMenu(TMainMenu* menu)
 {
     menu_ = menu;

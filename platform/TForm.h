@@ -23,6 +23,16 @@ enum TPosition { poDesigned, poMainFormCenter, poScreenCenter, poDefaultPosOnly 
 // Left, Top and the outer size include the window manager's frame; every form made, shown
 // or hidden, is in Forms() until it is destroyed.
 class TForm : public QWidget, public TComponent {
+    Q_OBJECT
+    Q_MOC_INCLUDE("TMainMenu.h")
+    // A description's bounds are the widget's own geometry; SetBounds counts the frame.
+    Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+    Q_PROPERTY(TMainMenu* Menu READ Menu WRITE SetMenu)
+
 public:
     // A form without a description (the class library's CreateNew), at the class library's
     // size for a new window until something sizes it.
@@ -40,6 +50,12 @@ public:
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+
+    QString FontName() const { return font().family(); }
+    void SetFontName(const QString& name);
+    // A negative height is the character height in pixels.
+    int FontHeight() const { return -font().pixelSize(); }
+    void SetFontHeight(int height);
 
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentClasses.h"
 #include "TColor.h"
 #include "TComponent.h"
 
@@ -11,6 +12,12 @@ enum TAlign { alNone, alTop };
 // A line of static text. Unless transparent it fills its area in its parent's colour,
 // which matters only where labels overlap.
 class TLabel : public QLabel, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(Qt::Alignment Alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+
 public:
     explicit TLabel(TComponent* owner);
 
@@ -35,3 +42,5 @@ private:
 
     TAlign align_ = alNone;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TLabel)

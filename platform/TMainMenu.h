@@ -1,14 +1,16 @@
 #pragma once
 
+#include "ComponentClasses.h"
 #include "TComponent.h"
 #include "TMenuItem.h"
 
 #include <QMenuBar>
 #include <QPointer>
 
-
 // A form's menu bar. Items() is the root whose items stand on the bar.
-class TMainMenu : public TComponent {
+class TMainMenu : public QObject, public TComponent {
+    Q_OBJECT
+
 public:
     explicit TMainMenu(TComponent* owner);
     ~TMainMenu() override;
@@ -20,3 +22,5 @@ private:
     QPointer<QMenuBar> bar_;
     TMenuItem root_;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TMainMenu)

@@ -1,6 +1,7 @@
 #include "TMenuItem.h"
 
 #include "ExceptionGuard.h"
+#include "TMainMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -48,6 +49,24 @@ void TMenuItem::SetChecked(bool checked)
 void TMenuItem::Click()
 {
     Fire(OnClick, this);
+}
+
+TEventSlot TMenuItem::EventByName(QStringView name)
+{
+    if (name == u"OnClick")
+        return OnClick;
+    return TComponent::EventByName(name);
+}
+
+bool TMenuItem::SetParentComponent(TComponent* parent)
+{
+    if (auto* menu = dynamic_cast<TMainMenu*>(parent))
+        menu->Items()->Add(this);
+    else if (auto* item = dynamic_cast<TMenuItem*>(parent))
+        item->Add(this);
+    else
+        return false;
+    return true;
 }
 
 void TMenuItem::Insert(int index, TMenuItem* item)

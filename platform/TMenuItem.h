@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentClasses.h"
 #include "Events.h"
 #include "TComponent.h"
 
@@ -13,7 +14,10 @@ class QWidget;
 
 // One entry of a menu. An item with items of its own opens a submenu; the items of a main
 // menu's root stand on the menu bar.
-class TMenuItem : public TComponent {
+class TMenuItem : public QObject, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
 public:
     explicit TMenuItem(TComponent* owner);
     ~TMenuItem() override;
@@ -26,6 +30,10 @@ public:
 
     TNotifyEvent OnClick;
     void Click();
+
+    TEventSlot EventByName(QStringView name) override;
+    // An item sits on a main menu's bar or in another item's submenu.
+    bool SetParentComponent(TComponent* parent) override;
 
     int Count() const { return int(items_.size()); }
     TMenuItem* Items(int index) const { return items_.at(std::size_t(index)); }
@@ -48,3 +56,5 @@ private:
     std::vector<TMenuItem*> items_;
     bool checked_ = false;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TMenuItem)

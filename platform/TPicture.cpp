@@ -2,6 +2,8 @@
 
 #include "JpegDecoder.h"
 
+#include <QFile>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -30,6 +32,20 @@ bool TPicture::LoadFromJpegData(const QByteArray& data, QString* error)
         Changed();
     }
     return loaded;
+}
+
+void TPicture::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    QString error;
+    if (file.open(QIODevice::ReadOnly)) {
+        if (LoadFromJpegData(file.readAll(), &error))
+            return;
+    } else {
+        Clear();
+        error = file.errorString();
+    }
+    throw std::runtime_error(("Cannot read the picture " + fileName + ": " + error).toStdString());
 }
 
 void TPicture::Assign(const TPicture& other)

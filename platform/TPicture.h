@@ -20,6 +20,9 @@ public:
     // one-line reason, returns false. Data that libjpeg only warns about (a truncated file, a
     // damaged scan) is a failure: it would show partly grey or garbled.
     bool LoadFromJpegData(const QByteArray& data, QString* error = nullptr);
+    // Loads a JPEG file (or resource); one that cannot be read throws std::runtime_error with
+    // the reason, and the picture is empty.
+    void LoadFromFile(const QString& fileName);
     // Copies the graphic (shared until written, so cheap) and Transparent.
     void Assign(const TPicture& other);
     // Drops the graphic; Transparent stays as it was.

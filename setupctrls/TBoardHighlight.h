@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentClasses.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "THighlightType.h"
@@ -17,6 +18,12 @@ class TPopupForm;
 // pins the popup open. Its twins (the highlights of the same board image with the same
 // title and kind) light together, share one popup and one item in the kind menu.
 class TBoardHighlight : public TGraphicControl {
+    Q_OBJECT
+    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
+    Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+
 public:
     explicit TBoardHighlight(TComponent* owner);
     ~TBoardHighlight() override;
@@ -105,3 +112,5 @@ private:
     QPointer<TRadioPanel> radioPanel_;
     bool popupActive_ = false;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TBoardHighlight)

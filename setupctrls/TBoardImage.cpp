@@ -14,6 +14,12 @@ TBoardImage::TBoardImage(TComponent* owner)
     picture_.OnChange = [this] { PictureUpdated(); };
 }
 
+void TBoardImage::SetPictureFile(const QString& fileName)
+{
+    picture_.LoadFromFile(fileName);
+    pictureFile_ = fileName;
+}
+
 void TBoardImage::SetScale(bool scale) { SetDrawingOption(scale_, scale); }
 void TBoardImage::SetAutoSize(bool autoSize) { SetDrawingOption(autoSize_, autoSize); }
 void TBoardImage::SetCenter(bool center) { SetDrawingOption(center_, center); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentClasses.h"
 #include "TBoardHighlight.h"
 #include "TCustomPanel.h"
 #include "TMainMenu.h"
@@ -14,6 +15,17 @@ inline const QEvent::Type WM_OPENFIRSTHIGHLIGHT = QEvent::Type(QEvent::User + 0x
 // Shows the card's photograph and holds the highlights placed over it. At run time it keeps
 // itself centred in its parent window.
 class TBoardImage : public TCustomPanel {
+    Q_OBJECT
+    Q_PROPERTY(TBoardHighlight* First READ First WRITE SetFirst)
+    Q_PROPERTY(TMainMenu* Menu READ Menu WRITE SetMenu)
+    Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
+    Q_PROPERTY(bool Scale READ Scale WRITE SetScale)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(QString Picture READ PictureFile WRITE SetPictureFile)
+
 public:
     explicit TBoardImage(TComponent* owner);
 
@@ -38,6 +50,10 @@ public:
 
     const TPicture& Picture() const { return picture_; }
     void SetPicture(const TPicture& picture) { picture_.Assign(picture); }
+    // A description names the picture by the JPEG file (a resource of the program) that
+    // holds it; one that cannot be read throws.
+    const QString& PictureFile() const { return pictureFile_; }
+    void SetPictureFile(const QString& fileName);
 
     // Where the picture is drawn, in client coordinates.
     QRect DrawRect() const;
@@ -63,6 +79,7 @@ private:
     const QImage& DrawnPicture() const;
 
     TPicture picture_;
+    QString pictureFile_;
     bool stretch_ = false;
     bool center_ = false;
     bool transparent_ = false;
@@ -81,3 +98,5 @@ private:
     mutable QImage drawn_;
     mutable qint64 drawnFrom_ = 0;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TBoardImage)

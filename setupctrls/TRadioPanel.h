@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentClasses.h"
 #include "TAnchors.h"
 #include "TCustomPanel.h"
 
@@ -11,6 +12,12 @@ class TTwoJumper;
 // It lies hidden on the main window until a highlight's popup takes it in. When radio-
 // enabled, its jumpers form a one-of-many group.
 class TRadioPanel : public TCustomPanel {
+    Q_OBJECT
+    Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE SetRadioEnabled)
+    Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(int MemoHeight READ MemoHeight WRITE SetMemoHeight)
+    Q_PROPERTY(TAnchors FinalAnchors READ FinalAnchors WRITE SetFinalAnchors)
+
 public:
     explicit TRadioPanel(TComponent* owner);
 
@@ -48,3 +55,5 @@ private:
     bool inPopup_ = false;
     bool designHidden_ = false;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TRadioPanel)

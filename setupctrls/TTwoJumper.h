@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentClasses.h"
 #include "TGraphicControl.h"
 
 #include <QImage>
@@ -10,6 +11,14 @@ enum TBorderStyle { bsNone, bsSingle };
 // A picture of one two-pin jumper of the card: bare pins when open, a cap over both when
 // closed. Clicking it toggles the cap, as the user would fit or pull it.
 class TTwoJumper : public TGraphicControl {
+    Q_OBJECT
+    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
+    Q_PROPERTY(TColor BaseColor READ BaseColor WRITE SetBaseColor)
+    Q_PROPERTY(TColor PinColor READ PinColor WRITE SetPinColor)
+    Q_PROPERTY(TColor JumperColor READ JumperColor WRITE SetJumperColor)
+    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+
 public:
     explicit TTwoJumper(TComponent* owner);
 
@@ -51,3 +60,5 @@ private:
     // The axis the present size fits; a later paint on the other axis exchanges width and height.
     bool sizeIsVertical_ = false;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TTwoJumper)

@@ -5,7 +5,52 @@
 #include "TForm.h"
 #include "TestMain.h"
 
+#include <QTemporaryFile>
 #include <stdexcept>
+
+// A class of the test's own, made as a new class of the kit is made: nothing outside this
+// file knows it. Its events have signatures of their own.
+using TCountEvent = std::function<QString(TComponent* sender, int index)>;
+using TCheckEvent = std::function<QString(TComponent* sender, quint8 channel, bool& allBad)>;
+
+class TCardProbe : public QObject, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString CardName READ CardName WRITE SetCardName)
+    Q_PROPERTY(int LimitsChannels READ LimitsChannels WRITE SetLimitsChannels)
+    Q_PROPERTY(TForm* Window READ Window WRITE SetWindow)
+
+public:
+    explicit TCardProbe(TComponent* owner)
+        : TComponent(owner)
+    {
+    }
+
+    QString CardName() const { return cardName_; }
+    void SetCardName(const QString& name) { cardName_ = name; }
+    int LimitsChannels() const { return channels_; }
+    void SetLimitsChannels(int channels) { channels_ = channels; }
+    TForm* Window() const { return window_; }
+    void SetWindow(TForm* window) { window_ = window; }
+
+    TCountEvent OnCount;
+    TCheckEvent OnCheck;
+
+    TEventSlot EventByName(QStringView name) override
+    {
+        if (name == u"OnCount")
+            return OnCount;
+        if (name == u"OnCheck")
+            return OnCheck;
+        return TComponent::EventByName(name);
+    }
+
+private:
+    QString cardName_;
+    int channels_ = 0;
+    TForm* window_ = nullptr;
+};
+
+QX_REGISTER_COMPONENT_CLASS(TCardProbe)
 
 namespace {
 
@@ -22,6 +67,12 @@ std::vector<DescriptionEntry> SmallDescription()
         {"List", "TComboBox", "Panel", {{"Items", QStringList{"A", "B", "C"}}, {"ItemIndex", 2}}, {{"OnChange", "Count"}}, {}},
         {"Jumper", "TTwoJumper", "Panel", {{"Closed", true}, {"Tag", 5}}, {{"OnClick", "Count"}}, {}},
     };
+}
+
+DescriptionEntry ProbeEntry()
+{
+    return {"Probe", "TCardProbe", "", {{"CardName", "QX-7700"}, {"Limits.Channels", 8}, {"Tag", 3}},
+            {{"OnCount", "Count cards"}, {"OnCheck", "Check channel"}}, {{"Window", "Root"}}};
 }
 
 } // namespace
@@ -56,6 +107,40 @@ private slots:
         QCOMPARE(calls, (QStringList{"Box", "Jumper"}));
     }
 
+    void aClassOfItsOwnTakesPropertiesEventsOfItsSignaturesAndReferences()
+    {
+        TForm root(nullptr);
+        root.SetName("Root");
+        QStringList calls;
+        DescriptionReader reader(root, {
+            {"Count cards", [&](TComponent* sender, int index) {
+                 calls << sender->Name();
+                 return QString("card %1").arg(index);
+             }},
+            {"Check channel", [&](TComponent* sender, quint8 channel, bool& allBad) {
+                 calls << sender->Name();
+                 allBad = channel > 7;
+                 return QString("channel %1").arg(channel);
+             }},
+        });
+        reader.Read({SmallDescription().front(), ProbeEntry()});
+
+        QVERIFY(calls.isEmpty());
+        auto* probe = root.Find<TCardProbe>(u"Probe");
+        QVERIFY(probe);
+        QCOMPARE(probe->CardName(), QString("QX-7700"));
+        QCOMPARE(probe->LimitsChannels(), 8);
+        QCOMPARE(probe->Tag(), 3);
+        QCOMPARE(probe->Window(), &root);
+        QVERIFY(!probe->IsLoading());
+
+        QCOMPARE(probe->OnCount(probe, 2), QString("card 2"));
+        bool allBad = false;
+        QCOMPARE(probe->OnCheck(probe, 9, allBad), QString("channel 9"));
+        QVERIFY(allBad);
+        QCOMPARE(calls, (QStringList{"Probe", "Probe"}));
+    }
+
     void faultsInTheDescriptionThrow_data()
     {
         QTest::addColumn<int>("fault");
@@ -64,6 +149,13 @@ private slots:
         QTest::newRow("unknown handler") << 2;
         QTest::newRow("unknown reference") << 3;
         QTest::newRow("unknown parent") << 4;
+        QTest::newRow("unknown event") << 5;
+        QTest::newRow("handler of another signature") << 6;
+        QTest::newRow("reference to an entry of another class") << 7;
+        QTest::newRow("value the property does not take") << 8;
+        QTest::newRow("tag that is no number") << 9;
+        QTest::newRow("menu item on a panel") << 10;
+        QTest::newRow("event handler of a class of its own, of another signature") << 11;
     }
 
     void faultsInTheDescriptionThrow()
@@ -77,11 +169,54 @@ private slots:
         case 2: jumper.events.front().handler = "Nobody"; break;
         case 3: jumper.references.push_back({"RadioPanel", "Nowhere"}); break;
         case 4: jumper.parent = "Nowhere"; break;
+        case 5: jumper.events.front().name = "OnDrop"; break;
+        case 6: jumper.events.front().handler = "Count cards"; break;
+        case 7: description[2].references.front().target = "Box"; break;
+        case 8: jumper.properties.push_back({"Closed", QRect(0, 0, 1, 1)}); break;
+        case 9: jumper.properties.push_back({"Tag", "five"}); break;
+        case 10: jumper = {"Item", "TMenuItem", "Panel", {}, {}, {}}; break;
+        case 11:
+            description.push_back(ProbeEntry());
+            description.back().events.front().handler = "Count";
+            break;
         }
         TForm root(nullptr);
         root.SetName("Root");
-        DescriptionReader reader(root, {{"Count", [](TComponent*) { }}});
+        DescriptionReader reader(root, {{"Count", [](TComponent*) { }},
+                                        {"Count cards", [](TComponent*, int) { return QString(); }},
+                                        {"Check channel", [](TComponent*, quint8, bool&) { return QString(); }}});
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, reader.Read(description));
+    }
+
+    // Pictures are built into the program: one that cannot be read is a fault of the build.
+    void unreadablePictureThrowsWithTheReason_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << false << "No such file";
+        QTest::newRow("not a JPEG") << true << "JPEG";
+    }
+
+    void unreadablePictureThrowsWithTheReason()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QString, reason);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("not a picture");
+        file.close();
+        const QString fileName = exists ? file.fileName() : file.fileName() + ".missing";
+        TForm root(nullptr);
+        root.SetName("Root");
+        DescriptionReader reader(root, {});
+        try {
+            reader.Read({SmallDescription().front(), {"Image", "TBoardImage", "Root", {{"Picture", fileName}}, {}, {}}});
+            QFAIL("no exception");
+        } catch (const std::runtime_error& error) {
+            const QString message = QString::fromStdString(error.what());
+            QVERIFY2(message.startsWith("Cannot read the picture " + fileName + ": "), qPrintable(message));
+            QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
+        }
     }
 };
 
