@@ -131,6 +131,11 @@ std::vector<Entry> MakeBoardDescription()
         MenuItem("Help1", "&Help", "MainMenu1"),
         MenuItem("Howtousethisprogram1", "H&ow to use this program", "Help1", "Howtousethisprogram1Click"),
         MenuItem("TechnicalSupport1", "&Technical Support", "Help1", "TechnicalSupport1Click"),
+
+        {"SetSup", "TSetupSupporter", "",
+         {{"CompanyName", "Kestrane"}, {"CardNameA", "QX-7700"}, {"CardNameB", "QX-7710"},
+          {"CallHow", "Monday through Friday, 8 AM to 5 PM Pacific time, at (555) 010-7700"}, {"ChangeButtons", true}},
+         {}, {}},
     };
 }
 

@@ -41,11 +41,10 @@ TMainForm::TMainForm(TComponent* owner)
     });
     reader.Read(BoardDescription());
     BindFields();
-    CreateSetupSupporter();
 
     // Centred on the screen at its design size, for when the user restores it from maximised.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        SetLeftTop(screen->availableGeometry().center() - QPoint(OuterWidth() / 2, OuterHeight() / 2));
 
     FormCreate(this);
 }
@@ -75,19 +74,7 @@ void TMainForm::BindFields()
     BindField(*this, Exit2, "Exit2");
     BindField(*this, Howtousethisprogram1, "Howtousethisprogram1");
     BindField(*this, TechnicalSupport1, "TechnicalSupport1");
-}
-
-// The setup supporter is the description's last entry; until the description can say so,
-// it is made here with the description's settings.
-void TMainForm::CreateSetupSupporter()
-{
-    SetSup = new TSetupSupporter(this);
-    SetSup->SetName("SetSup");
-    SetSup->CompanyName = "Kestrane";
-    SetSup->CardNameA = "QX-7700";
-    SetSup->CardNameB = "QX-7710";
-    SetSup->CallHow = "Monday through Friday, 8 AM to 5 PM Pacific time, at (555) 010-7700";
-    SetSup->ChangeButtons = true;
+    BindField(*this, SetSup, "SetSup");
 }
 
 // Start-up does nothing more for the supporter: it builds its windows when first idle.

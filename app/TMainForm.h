@@ -57,5 +57,4 @@ public:
 private:
     std::array<TTwoJumper*, 7> BaseJumpers() const;
     void BindFields();
-    void CreateSetupSupporter();
 };

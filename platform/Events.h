@@ -48,6 +48,20 @@ public:
     {
     }
 
+    // An event written through a method of its component, which may do more than store it.
+    template <class Event, class Write>
+    static TEventSlot Through(Write write)
+    {
+        TEventSlot slot;
+        slot.bind_ = [write](const TEventHandler& handler) {
+            const auto* typed = handler.As<Event>();
+            if (typed)
+                write(*typed);
+            return typed != nullptr;
+        };
+        return slot;
+    }
+
     // False, binding nothing, when there is no event or the handler's type is not the event's.
     bool Bind(const TEventHandler& handler) const { return bind_ && bind_(handler); }
 

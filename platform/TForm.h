@@ -25,8 +25,8 @@ enum TPosition { poDesigned, poMainFormCenter, poScreenCenter, poDefaultPosOnly 
 class TForm : public QWidget, public TComponent {
     Q_OBJECT
     Q_MOC_INCLUDE("TMainMenu.h")
-    // A description's bounds are the widget's own geometry; SetBounds counts the frame.
-    Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
+    // A form's bounds are its outer ones, frame included.
+    Q_PROPERTY(QRect Bounds READ OuterRect WRITE SetBounds)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)

@@ -30,11 +30,12 @@ void TLabel::SetAlign(TAlign align)
     Realign();
 }
 
+// After QLabel has seen the new font, so that its size hint is the new font's.
 void TLabel::changeEvent(QEvent* event)
 {
+    QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         Realign();
-    QLabel::changeEvent(event);
 }
 
 // Anchored anew at each change of height, so that the parent's next resize keeps it.

@@ -286,3 +286,18 @@ void TSetupSupporter::TimerTick()
     helpPending_ = false;
     UpdateTimer();
 }
+
+TEventSlot TSetupSupporter::EventByName(QStringView name)
+{
+    if (name == u"OnGetCardString")
+        return OnGetCardString;
+    if (name == u"OnGetCalibString")
+        return OnGetCalibString;
+    if (name == u"OnStartButtonClick")
+        return OnStartButtonClick;
+    if (name == u"OnStopButtonClick")
+        return OnStopButtonClick;
+    if (name == u"OnBeginCalib")
+        return TEventSlot::Through<TNotifyEvent>([this](const TNotifyEvent& event) { SetOnBeginCalib(event); });
+    return TComponent::EventByName(name);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentClasses.h"
 #include "Events.h"
 #include "TCalibDisplay.h"
 #include "THelpForm.h"
@@ -30,7 +31,18 @@ using TCalibEvent = std::function<QString(TComponent* sender, quint8 channel, bo
 //     SetSup->AddCalibDisplay({ControlIn(CalibList), ControlIn(CalibButton), ControlIn(CalibNote)});
 // and its Start button's handler puts the run buttons into their running role (caption
 // "Stop", its own stop handler) and starts the run with SetSup->SetCalibrating(true).
-class TSetupSupporter : public TComponent {
+class TSetupSupporter : public QObject, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString CompanyName MEMBER CompanyName)
+    Q_PROPERTY(QString CardNameA MEMBER CardNameA)
+    Q_PROPERTY(QString CardNameB MEMBER CardNameB)
+    Q_PROPERTY(bool UseCardNameB MEMBER UseCardNameB)
+    Q_PROPERTY(QString CallHow MEMBER CallHow)
+    Q_PROPERTY(bool MultiPort MEMBER MultiPort)
+    Q_PROPERTY(quint8 Channels MEMBER Channels)
+    Q_PROPERTY(bool ChangeButtons MEMBER ChangeButtons)
+    Q_PROPERTY(bool bSeries MEMBER bSeries)
+
 public:
     static constexpr int TimerIdentifier = 1;
     static constexpr int TimerPeriod = 100; // milliseconds
@@ -76,6 +88,8 @@ public:
     void ResetButtons();
     void ShowChannelResult(quint8 channel, const QString& text);
 
+    TEventSlot EventByName(QStringView name) override;
+
     bool HelpPending() const { return helpPending_; }
     bool TimerRunning() const { return window_.TimerRunning(TimerIdentifier); }
     // One tick of the timer: shows the pending help window, or else is a calibration pass.
@@ -104,3 +118,5 @@ private:
     TComponentRef<TTechForm> techForm_;
     TComponentRef<TPCIForm> pciForm_;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TSetupSupporter)

@@ -74,6 +74,28 @@ private slots:
             QCOMPARE(form->CHJumpers[std::size_t(k)]->Name(), QString("CHJumper%1").arg(k));
     }
 
+    // The design size is the outer one, frame included, centred on the screen for when the
+    // user restores the window from maximised.
+    void designSizeIsTheOuterSize()
+    {
+        QCOMPARE(form->OuterRect().size(), QSize(812, 635));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY((form->OuterRect().center() - screen.center()).manhattanLength() <= 1);
+    }
+
+    void setupSupporterAsDescribed()
+    {
+        TSetupSupporter* supporter = form->SetSup;
+        QCOMPARE(supporter->CompanyName, QString("Kestrane"));
+        QCOMPARE(supporter->CardNameA, QString("QX-7700"));
+        QCOMPARE(supporter->CardNameB, QString("QX-7710"));
+        QVERIFY(supporter->CallHow.contains("(555) 010-7700"));
+        QVERIFY(supporter->ChangeButtons && supporter->bSeries && !supporter->UseCardNameB && !supporter->MultiPort);
+        QCOMPARE(int(supporter->Channels), 8);
+        QVERIFY(!supporter->OnGetCardString && !supporter->OnGetCalibString && !supporter->OnBeginCalib());
+        QCOMPARE(form->Components(form->ComponentCount() - 1), supporter);
+    }
+
     void boardImageAsDescribed()
     {
         TBoardImage* image = form->BoardImage1;

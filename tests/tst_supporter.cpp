@@ -189,6 +189,7 @@ private slots:
         QCOMPARE(help->HelpLabel->geometry().topLeft(), QPoint(0, 0));
         QCOMPARE(help->HelpLabel->width(), 305);
         QVERIFY(help->HelpLabel->height() <= 24);
+        QCOMPARE(help->HelpLabel->height(), help->HelpLabel->sizeHint().height());
         QCOMPARE(help->HelpLabel->font().family(), QString("Verdana"));
         QCOMPARE(help->HelpLabel->font().pointSize(), 12);
         QVERIFY(help->HelpLabel->font().bold());

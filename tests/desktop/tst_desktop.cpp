@@ -127,6 +127,37 @@ private slots:
         expectedPopup = imageInClient + QPoint(608 - 195, 8 - 53);
     }
 
+    // About 100 ms after start the help window opens by itself, centred over the main window.
+    void helpOpensByItself()
+    {
+        QString help;
+        QTRY_VERIFY(!(help = FindWindow("Instructions for Settings utility")).isEmpty());
+        const QMargins helpFrame = FrameOf(help);
+        const QMargins mainFrame = FrameOf(mainWindow);
+        const QRect helpOuter = ClientRect(help) + helpFrame;
+        const QRect mainOuter = ClientRect(mainWindow) + mainFrame;
+        QVERIFY((helpOuter.center() - mainOuter.center()).manhattanLength() <= 2);
+    }
+
+    // Enter presses Start: the help hides and the Base Address popup opens, pinned, so the
+    // pointer can wander over the photograph; Done closes it.
+    void startOpensThePinnedBaseAddressPopup()
+    {
+        Keys({"Return"});
+        QTRY_VERIFY(FindWindow("Instructions for Settings utility").isEmpty());
+        QString popup;
+        QTRY_VERIFY(!(popup = FindWindow("Base Address")).isEmpty());
+        const QMargins frame = FrameOf(popup);
+        QTRY_COMPARE(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup);
+        Hover(imageOnScreen + QPoint(60, 200));
+        QTest::qWait(200);
+        QVERIFY(!FindWindow("Base Address").isEmpty());
+        const QRect client = ClientRect(popup);
+        Hover(client.topLeft() + QPoint(client.width() - 64 + 29, client.height() - 44 + 12));
+        Run("xdotool", {"click", "1"});
+        QTRY_VERIFY(FindWindow("Base Address").isEmpty());
+    }
+
     void hoverOpensThePopupWhereTheDescriptionPutThePanel()
     {
         Hover(RingCentre());
