@@ -7,11 +7,6 @@
 
 namespace {
 
-// The card's photograph has 0.4 million pixels; four million leave room for a sharper
-// photograph of a larger card. A header may declare up to 65535 by 65535 pixels in a few
-// hundred bytes: refused before anything is reserved, it costs nothing.
-constexpr quint64 kMaxPixels = 4 * 1024 * 1024;
-
 // libjpeg's own memory, mostly the coefficients a progressive picture keeps until its last
 // scan: 2 bytes a pixel for each of at most three components, 24 MiB at the pixel limit,
 // plus rounding to whole blocks and a few rows of buffers. Beyond this libjpeg gives up
@@ -109,8 +104,8 @@ QImage Decode(Decoder& decoder, const QByteArray& data, QString& reason)
     }
     const JDIMENSION width = decoder.info.output_width;
     const JDIMENSION height = decoder.info.output_height;
-    if (width == 0 || height == 0 || quint64(width) * height > kMaxPixels) {
-        reason = QStringLiteral("Image size %1 x %2 is outside 1..%3 pixels").arg(width).arg(height).arg(kMaxPixels);
+    if (width == 0 || height == 0 || quint64(width) * height > kMaxJpegPixels) {
+        reason = QStringLiteral("Image size %1 x %2 is outside 1..%3 pixels").arg(width).arg(height).arg(kMaxJpegPixels);
         return {};
     }
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev fonts-dejavu-core
+    cmake g++ clang libclang-rt-14-dev qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth openbox x11-utils
 )
 
