@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <typeinfo>
@@ -49,6 +50,10 @@ private:
     TComponent* owner_;
     QString name_;
     std::vector<TComponent*> components_;
+    // The named ones of components_, by their names in one letter case: reading a description
+    // looks a name up for every component it creates, so a search through all of them would
+    // make loading grow with the square of their number.
+    QHash<QString, TComponent*> byName_;
     qintptr tag_ = 0;
     bool designing_ = false;
     bool loading_ = false;
