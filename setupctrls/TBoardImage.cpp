@@ -169,11 +169,18 @@ QImage TBoardImage::PaintedUnder(const QWidget* child) const
     painter.translate(-area.topLeft());
     if (picture_.HasGraphic())
         painter.drawImage(DrawRect().topLeft(), DrawnPicture());
+    // Each highlight walks its earlier siblings, so the walk stays cheap: a sibling is
+    // asked what it is only when it overlaps.
     for (const QObject* sibling : children()) {
         if (sibling == child)
             break;
-        const auto* highlight = dynamic_cast<const TBoardHighlight*>(sibling);
-        if (highlight && highlight->isVisible() && highlight->Prepared() && highlight->geometry().intersects(area))
+        if (!sibling->isWidgetType())
+            continue;
+        const auto* widget = static_cast<const QWidget*>(sibling);
+        if (!widget->isVisible() || !widget->geometry().intersects(area))
+            continue;
+        const auto* highlight = dynamic_cast<const TBoardHighlight*>(widget);
+        if (highlight && highlight->Prepared())
             painter.drawImage(highlight->pos(), highlight->Look());
     }
     return under;
