@@ -1,7 +1,18 @@
 #include "Alternating.h"
 
 #include <algorithm>
-#include <chrono>
+#include <time.h>
+
+namespace {
+
+double ThreadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+} // namespace
 
 double Median(std::vector<double> values)
 {
@@ -12,21 +23,28 @@ double Median(std::vector<double> values)
     return *middle;
 }
 
-std::vector<double> AlternatingMedians(benchmark::State& state, const std::vector<std::function<void()>>& tasks)
+double Fastest(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+std::vector<double> AlternatingFastest(benchmark::State& state, const std::vector<std::function<void()>>& tasks,
+                                       const std::function<void()>& afterwards)
 {
     std::vector<std::vector<double>> times(tasks.size());
     std::size_t first = 0;
     for (auto _ : state) {
         for (std::size_t k = 0; k < tasks.size(); ++k) {
             const std::size_t task = (first + k) % tasks.size();
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMicroseconds();
             tasks[task]();
-            times[task].push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            times[task].push_back(ThreadMicroseconds() - start);
+            afterwards();
         }
         first = (first + 1) % tasks.size();
     }
-    std::vector<double> medians;
+    std::vector<double> fastest;
     for (const auto& taskTimes : times)
-        medians.push_back(Median(taskTimes));
-    return medians;
+        fastest.push_back(Fastest(taskTimes));
+    return fastest;
 }

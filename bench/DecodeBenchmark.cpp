@@ -39,7 +39,7 @@ void DecodePhotograph(benchmark::State& state)
 {
     const QByteArray data = PhotographBytes();
     TBoardImage image(nullptr);
-    const std::vector<double> medians = AlternatingMedians(state, {
+    const std::vector<double> fastest = AlternatingFastest(state, {
         [&] {
             TPicture picture;
             picture.LoadFromJpegData(data);
@@ -48,8 +48,8 @@ void DecodePhotograph(benchmark::State& state)
         },
         [&] { benchmark::DoNotOptimize(BareDecode(data).data()); },
     });
-    state.counters["ours"] = medians[0];
-    state.counters["reference"] = medians[1];
+    state.counters["ours"] = fastest[0];
+    state.counters["reference"] = fastest[1];
 }
 BENCHMARK(DecodePhotograph)->Iterations(200)->Unit(benchmark::kMillisecond);
 

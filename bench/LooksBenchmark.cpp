@@ -65,14 +65,14 @@ void BuildThreeLooks(benchmark::State& state)
     const THighlightStyle& style = kHighlightStyles[htOptions];
     QImage idle, lit, bright;
     QImage plainIdle, plainLit, plainBright;
-    const std::vector<double> medians = AlternatingMedians(state, {
+    const std::vector<double> fastest = AlternatingFastest(state, {
         [&] { BlendHighlightLooks(under, style, idle, lit, bright); },
         [&] { PlainThreeLooks(under, style, plainIdle, plainLit, plainBright); },
     });
     if (idle != plainIdle || lit != plainLit || bright != plainBright)
         state.SkipWithError("the looks differ from the plain reference's");
-    state.counters["ours"] = medians[0];
-    state.counters["reference"] = medians[1];
+    state.counters["ours"] = fastest[0];
+    state.counters["reference"] = fastest[1];
 }
 BENCHMARK(BuildThreeLooks)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

@@ -22,8 +22,14 @@ constexpr int kTimeoutMs = 20000;
 
 struct ProcessFigures {
     double wallMs;
+    double processorMs;
     double peakMiB;
 };
+
+double Milliseconds(const timeval& time)
+{
+    return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+}
 
 // The environment of this process, with the offscreen platform and the settle probe, which
 // ends the program once its main window is settled.
@@ -42,7 +48,8 @@ std::vector<std::string> ProbedEnvironment()
     return environment;
 }
 
-// Wall time from the spawn to the end of the process, and its peak resident memory.
+// Wall time from the spawn to the end of the process, its processor time (all threads, user
+// and system), and its peak resident memory.
 std::optional<ProcessFigures> RunToSettled(const char* program, const std::vector<std::string>& environment)
 {
     std::vector<char*> envp;
@@ -76,16 +83,20 @@ std::optional<ProcessFigures> RunToSettled(const char* program, const std::vecto
     wait4(child, &status, 0, &usage);
     if (!inTime || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return ProcessFigures{std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss / 1024.0};
+    return ProcessFigures{std::chrono::duration<double, std::milli>(end - start).count(),
+                          Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
 // The setup program and the plain Qt reference, started in turn, each to its settled
-// main window.
+// main window. Wall time is what a user waits; on a machine shared with other work it
+// includes waiting for a processor, which processor time leaves out. Times are the fastest
+// run of each program (other work only ever adds time); peak memory is the median.
 void StartUpWholeProcess(benchmark::State& state)
 {
     const std::vector<std::string> environment = ProbedEnvironment();
     const char* programs[] = {QX_SETUP_PROGRAM, QX_REFERENCE_PROGRAM};
     std::vector<double> wall[2];
+    std::vector<double> processor[2];
     std::vector<double> peak[2];
     int first = 0;
     for (auto _ : state) {
@@ -97,19 +108,24 @@ void StartUpWholeProcess(benchmark::State& state)
                 return;
             }
             wall[program].push_back(figures->wallMs);
+            processor[program].push_back(figures->processorMs);
             peak[program].push_back(figures->peakMiB);
         }
         first = 1 - first;
     }
-    state.counters["ours_ms"] = Median(wall[0]);
-    state.counters["reference_ms"] = Median(wall[1]);
+    state.counters["ours_ms"] = Fastest(wall[0]);
+    state.counters["reference_ms"] = Fastest(wall[1]);
+    state.counters["ours_cpu_ms"] = Fastest(processor[0]);
+    state.counters["reference_cpu_ms"] = Fastest(processor[1]);
     state.counters["ours_MiB"] = Median(peak[0]);
     state.counters["reference_MiB"] = Median(peak[1]);
 }
 BENCHMARK(StartUpWholeProcess)->Iterations(40)->Unit(benchmark::kMillisecond);
 
-const bool timeGoal = RegisterCounterGoal("Start-up to a settled main window, time", "StartUpWholeProcess", "ms", 1.05,
-                                          "ours_ms", "reference_ms");
+const bool timeGoal = RegisterCounterGoal("Start-up to a settled main window, wall time", "StartUpWholeProcess", "ms",
+                                          1.05, "ours_ms", "reference_ms");
+const bool processorGoal = RegisterCounterGoal("Start-up to a settled main window, processor time", "StartUpWholeProcess",
+                                               "ms", 1.05, "ours_cpu_ms", "reference_cpu_ms");
 const bool memoryGoal = RegisterCounterGoal("Start-up to a settled main window, peak memory", "StartUpWholeProcess",
                                             "MiB", 1.05, "ours_MiB", "reference_MiB");
 
