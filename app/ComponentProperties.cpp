@@ -115,7 +115,9 @@ bool SetFormProperty(TForm& form, const QString& name, const QVariant& value)
     else if (name == "Color")
         form.SetColor(value.toUInt());
     else if (name == "Font.Name")
-        font.setFamily(value.toString());
+        // The descriptions name Windows' fonts. Asking for the family that stands in for one
+        // spares fontconfig a search for a family this machine does not have.
+        font.setFamily(QFont::substitute(value.toString()));
     else if (name == "Font.Height")
         font.setPixelSize(-value.toInt()); // a negative height is the character height in pixels
     else
