@@ -6,13 +6,13 @@
 
 #include <jpeglib.h>
 
-#include <vector>
+#include <memory>
 
 namespace {
 
 // libjpeg-turbo as its manual shows it, into a buffer of 32-bit pixels: the least any
 // decode of these bytes can cost.
-std::vector<unsigned char> BareDecode(const QByteArray& data)
+std::unique_ptr<unsigned char[]> BareDecode(const QByteArray& data)
 {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
@@ -23,9 +23,9 @@ std::vector<unsigned char> BareDecode(const QByteArray& data)
     info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
     const std::size_t stride = std::size_t(info.output_width) * 4;
-    std::vector<unsigned char> pixels(stride * info.output_height);
+    std::unique_ptr<unsigned char[]> pixels(new unsigned char[stride * info.output_height]);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + info.output_scanline * stride;
+        JSAMPROW row = pixels.get() + info.output_scanline * stride;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -34,7 +34,7 @@ std::vector<unsigned char> BareDecode(const QByteArray& data)
 }
 
 // The photograph decoded into the board image's bitmap, as the description loads it,
-// against the bare decode of the same bytes.
+// against the bare decode of the same bytes. Each starts with no decoded picture alive.
 void DecodePhotograph(benchmark::State& state)
 {
     const QByteArray data = PhotographBytes();
@@ -46,8 +46,8 @@ void DecodePhotograph(benchmark::State& state)
             image.SetPicture(picture);
             benchmark::DoNotOptimize(image.Picture().Graphic().constBits());
         },
-        [&] { benchmark::DoNotOptimize(BareDecode(data).data()); },
-    });
+        [&] { benchmark::DoNotOptimize(BareDecode(data).get()); },
+    }, [&] { image.SetPicture(TPicture()); });
     state.counters["ours"] = fastest[0];
     state.counters["reference"] = fastest[1];
 }

@@ -120,7 +120,7 @@ void StartUpWholeProcess(benchmark::State& state)
     state.counters["ours_MiB"] = Median(peak[0]);
     state.counters["reference_MiB"] = Median(peak[1]);
 }
-BENCHMARK(StartUpWholeProcess)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpWholeProcess)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 const bool timeGoal = RegisterCounterGoal("Start-up to a settled main window, wall time", "StartUpWholeProcess", "ms",
                                           1.05, "ours_ms", "reference_ms");
