@@ -88,8 +88,9 @@ QMargins FrameExtents(QWidget* window)
     if (!x)
         return {};
     // A mapped window has the frame the window manager has given it, which may differ from
-    // its kind's (a maximised window has no borders): read, never learnt.
-    if (window->isVisible())
+    // its kind's (a maximised window has no borders): read, never learnt. (A widget being
+    // shown is visible before its window is mapped.)
+    if (window->windowHandle()->isVisible())
         return ReadFrameExtents(x->connection, id, x->extents).value_or(QMargins());
     static QHash<int, QMargins> learnt;
     const int kind = int(window->windowType());

@@ -7,9 +7,11 @@
 
 namespace {
 
-// A declared size beyond this is either damage or an attack; refusing it keeps one header
-// from asking for gigabytes.
-constexpr JDIMENSION kMaxSide = 16384;
+// libjpeg's own memory, mostly the coefficients a progressive picture keeps until its last
+// scan: 2 bytes a pixel for each of at most three components, 24 MiB at the pixel limit,
+// plus rounding to whole blocks and a few rows of buffers. Beyond this libjpeg gives up
+// rather than asking for more.
+constexpr long kMaxWorkingMemory = 40L * 1024 * 1024;
 
 // A progressive stream may legally hold any number of scans, each of which costs a pass over
 // the whole coefficient buffer; real files have about ten.
@@ -71,6 +73,7 @@ bool ReadHeader(Decoder& decoder, const unsigned char* data, unsigned long size)
     if (setjmp(decoder.escape))
         return false;
     jpeg_create_decompress(&decoder.info);
+    decoder.info.mem->max_memory_to_use = kMaxWorkingMemory;
     decoder.info.progress = &decoder.progress;
     jpeg_mem_src(&decoder.info, data, size);
     jpeg_read_header(&decoder.info, TRUE);
@@ -101,8 +104,8 @@ QImage Decode(Decoder& decoder, const QByteArray& data, QString& reason)
     }
     const JDIMENSION width = decoder.info.output_width;
     const JDIMENSION height = decoder.info.output_height;
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
-        reason = QStringLiteral("Image size %1 x %2 is outside 1..%3 pixels a side").arg(width).arg(height).arg(kMaxSide);
+    if (width == 0 || height == 0 || quint64(width) * height > kMaxJpegPixels) {
+        reason = QStringLiteral("Image size %1 x %2 is outside 1..%3 pixels").arg(width).arg(height).arg(kMaxJpegPixels);
         return {};
     }
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);

@@ -29,6 +29,7 @@ void TComponent::DestroyComponents()
     while (!components_.empty()) {
         TComponent* last = components_.back();
         components_.pop_back();
+        byName_.remove(last->name_.toCaseFolded());
         last->owner_ = nullptr;
         delete last;
     }
@@ -37,6 +38,7 @@ void TComponent::DestroyComponents()
 void TComponent::Remove(TComponent* component)
 {
     components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
+    byName_.remove(component->name_.toCaseFolded());
 }
 
 void TComponent::SetName(const QString& name)
@@ -47,6 +49,11 @@ void TComponent::SetName(const QString& name)
     }
     if (owner_ && !name.isEmpty() && owner_->FindComponent(name))
         throw std::invalid_argument("A component named " + name.toStdString() + " already exists");
+    if (owner_) {
+        owner_->byName_.remove(name_.toCaseFolded());
+        if (!name.isEmpty())
+            owner_->byName_.insert(name.toCaseFolded(), this);
+    }
     name_ = name;
 }
 
@@ -54,10 +61,7 @@ TComponent* TComponent::FindComponent(QStringView name) const
 {
     if (name.isEmpty())
         return nullptr;
-    for (TComponent* component : components_)
-        if (name.compare(component->name_, Qt::CaseInsensitive) == 0)
-            return component;
-    return nullptr;
+    return byName_.value(name.toString().toCaseFolded());
 }
 
 TEventSlot TComponent::EventByName(QStringView)

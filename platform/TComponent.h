@@ -2,6 +2,7 @@
 
 #include "Events.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <typeinfo>
@@ -60,6 +61,10 @@ private:
     TComponent* owner_;
     QString name_;
     std::vector<TComponent*> components_;
+    // The named ones of components_, by their names in one letter case: reading a description
+    // looks a name up for every component it creates, so a search through all of them would
+    // make loading grow with the square of their number.
+    QHash<QString, TComponent*> byName_;
     qintptr tag_ = 0;
     bool designing_ = false;
     bool loading_ = false;

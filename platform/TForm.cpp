@@ -62,8 +62,10 @@ void TForm::SetColor(TColor color)
 
 void TForm::SetFontName(const QString& name)
 {
+    // The descriptions name Windows' fonts. Asking for the family that stands in for one
+    // spares fontconfig a search for a family this machine does not have.
     QFont font = this->font();
-    font.setFamily(name);
+    font.setFamily(QFont::substitute(name));
     setFont(font);
 }
 

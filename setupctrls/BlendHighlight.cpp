@@ -1,46 +1,143 @@
 #include "BlendHighlight.h"
 
+#include <array>
 #include <cmath>
-
-namespace {
-
-int BlendChannel(int base, int ring, float a, float b)
-{
-    return int(std::nearbyint(double(base) * double(b) + double(ring) * double(a)));
-}
-
-} // namespace
 
 // The weights are single-precision floats on purpose: the looks are defined by that
 // arithmetic, down to which way a channel rounds.
+namespace {
+
+constexpr QRgb kWhite = 0xffffffff;
+
+constexpr float kTintWeight = 0.16f;
+constexpr float kRingInnerD = 0.5929f; // the ring's inner edge, radius 0.77, squared
+
+// Maps pixel positions to -1..+1 across the ellipse's bounding box.
+struct RingScale {
+    float sx;
+    float sy;
+
+    RingScale(int maxX, int maxY)
+        : sx(2.0f / float(maxX))
+        , sy(2.0f / float(maxY))
+    {
+    }
+
+    float V(int y) const { return float(y) * sy - 1.0f; }
+
+    // The squared distance from the centre of column x of the row at v; 1 or more outside
+    // the ellipse, where the pixel stays as it is.
+    float D(int x, float v) const
+    {
+        const float u = float(x) * sx - 1.0f;
+        return u * u + v * v;
+    }
+};
+
+float Weight(float d)
+{
+    return d < kRingInnerD ? kTintWeight : 1.0f - std::fabs(std::sqrt(d) - 0.875f) * 8.0f;
+}
+
+// lrint rounds halves to even in the default rounding mode, as nearbyint does, but compiles
+// to one instruction.
+[[gnu::always_inline]] inline int BlendChannel(int base, int ring, float a, float b)
+{
+    return int(std::lrint(double(base) * double(b) + double(ring) * double(a)));
+}
+
+[[gnu::always_inline]] inline QRgb Blend(QRgb base, float w, float opacity, TColor color, bool bright)
+{
+    if (bright) {
+        w = w * 2.0f;
+        if (w > 1.0f) {
+            base = kWhite;
+            w = 2.0f - w;
+        }
+    }
+    const float a = w * opacity;
+    const float b = 1.0f - a;
+    return qRgb(BlendChannel(qRed(base), RedOf(color), a, b),
+                BlendChannel(qGreen(base), GreenOf(color), a, b),
+                BlendChannel(qBlue(base), BlueOf(color), a, b));
+}
+
+// Inside the ring every pixel has the same weight, so a channel's blend depends on the
+// channel's own value alone: each look keeps the 256 possible results of each channel,
+// made by blending greys, whose channels are blended as any other's.
+class TintTable {
+public:
+    TintTable(float opacity, TColor color, bool bright)
+    {
+        for (int c = 0; c < 256; ++c) {
+            const QRgb blended = Blend(qRgb(c, c, c), kTintWeight, opacity, color, bright);
+            red_[c] = uchar(qRed(blended));
+            green_[c] = uchar(qGreen(blended));
+            blue_[c] = uchar(qBlue(blended));
+        }
+    }
+
+    QRgb operator()(QRgb base) const { return qRgb(red_[qRed(base)], green_[qGreen(base)], blue_[qBlue(base)]); }
+
+private:
+    std::array<uchar, 256> red_;
+    std::array<uchar, 256> green_;
+    std::array<uchar, 256> blue_;
+};
+
+} // namespace
+
 void BlendHighlight(QImage& bitmap, int maxX, int maxY, float opacity, TColor color, bool bright)
 {
     if (maxX < 1 || maxY < 1)
         return;
-    const float sx = 2.0f / float(maxX);
-    const float sy = 2.0f / float(maxY);
+    const RingScale scale(maxX, maxY);
     for (int y = 0; y <= maxY; ++y) {
         auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
-        const float v = float(y) * sy - 1.0f;
+        const float v = scale.V(y);
         for (int x = 0; x <= maxX; ++x) {
-            const float u = float(x) * sx - 1.0f;
-            const float d = u * u + v * v;
-            if (d >= 1.0f)
-                continue;
-            float w = d < 0.5929f ? 0.16f : 1.0f - std::fabs(std::sqrt(d) - 0.875f) * 8.0f;
-            QRgb base = line[x];
-            if (bright) {
-                w = w * 2.0f;
-                if (w > 1.0f) {
-                    base = qRgb(255, 255, 255);
-                    w = 2.0f - w;
-                }
+            const float d = scale.D(x, v);
+            if (d < 1.0f)
+                line[x] = Blend(line[x], Weight(d), opacity, color, bright);
+        }
+    }
+}
+
+void BlendHighlightLooks(const QImage& under, const THighlightStyle& style, QImage& idle, QImage& lit, QImage& bright)
+{
+    const int maxX = under.width() - 1;
+    const int maxY = under.height() - 1;
+    if (maxX < 1 || maxY < 1) {
+        idle = lit = bright = under;
+        return;
+    }
+    idle = QImage(under.size(), QImage::Format_RGB32);
+    lit = QImage(under.size(), QImage::Format_RGB32);
+    bright = QImage(under.size(), QImage::Format_RGB32);
+    const TintTable idleTint(style.idleOpacity, style.ringColor, false);
+    const TintTable litTint(style.litOpacity, style.ringColor, false);
+    const TintTable brightTint(style.brightOpacity, style.ringColor, true);
+    const RingScale scale(maxX, maxY);
+    for (int y = 0; y <= maxY; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+        auto* idleLine = reinterpret_cast<QRgb*>(idle.scanLine(y));
+        auto* litLine = reinterpret_cast<QRgb*>(lit.scanLine(y));
+        auto* brightLine = reinterpret_cast<QRgb*>(bright.scanLine(y));
+        const float v = scale.V(y);
+        for (int x = 0; x <= maxX; ++x) {
+            const float d = scale.D(x, v);
+            if (d >= 1.0f) {
+                idleLine[x] = litLine[x] = brightLine[x] = in[x];
+            } else if (d < kRingInnerD) {
+                idleLine[x] = idleTint(in[x]);
+                litLine[x] = litTint(in[x]);
+                brightLine[x] = brightTint(in[x]);
+            } else {
+                const float w = Weight(d);
+                idleLine[x] = Blend(in[x], w, style.idleOpacity, style.ringColor, false);
+                litLine[x] = Blend(in[x], w, style.litOpacity, style.ringColor, false);
+                brightLine[x] = Blend(in[x], w, style.brightOpacity, style.ringColor, true);
             }
-            const float a = w * opacity;
-            const float b = 1.0f - a;
-            line[x] = qRgb(BlendChannel(qRed(base), RedOf(color), a, b),
-                           BlendChannel(qGreen(base), GreenOf(color), a, b),
-                           BlendChannel(qBlue(base), BlueOf(color), a, b));
         }
     }
 }

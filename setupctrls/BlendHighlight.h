@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TColor.h"
+#include "THighlightType.h"
 
 #include <QImage>
 
@@ -10,3 +11,9 @@
 // and turns the middle of the ring white. A bitmap narrower or lower than two pixels stays
 // as it is: it has no inside to blend.
 void BlendHighlight(QImage& bitmap, int maxX, int maxY, float opacity, TColor color, bool bright);
+
+// The three looks of a highlight over the pixels under it, in one pass: each pixel's ring
+// weight is found once and blended with the idle, lit and bright opacity of the style.
+// The results equal BlendHighlight over a copy of under with MaxX = width - 1 and
+// MaxY = height - 1, look by look, bit for bit.
+void BlendHighlightLooks(const QImage& under, const THighlightStyle& style, QImage& idle, QImage& lit, QImage& bright);

@@ -73,14 +73,7 @@ void TBoardHighlight::BuildLooks()
         under = QImage(size(), QImage::Format_RGB32);
         under.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white);
     }
-    const int maxX = width() - 1;
-    const int maxY = height() - 1;
-    idle_ = under;
-    BlendHighlight(idle_, maxX, maxY, style_.idleOpacity, style_.ringColor, false);
-    bright_ = under;
-    BlendHighlight(bright_, maxX, maxY, style_.brightOpacity, style_.ringColor, true);
-    lit_ = under;
-    BlendHighlight(lit_, maxX, maxY, style_.litOpacity, style_.ringColor, false);
+    BlendHighlightLooks(under, style_, idle_, lit_, bright_);
 }
 
 // wParam 1 marks an enter relayed by a twin, which is not relayed again.

@@ -70,12 +70,8 @@ void TBoardImage::PictureUpdated()
 
 void TBoardImage::Paint()
 {
-    if (!designPosSaved_) {
-        designLeft_ = x();
-        designTop_ = y();
-        designPosSaved_ = true;
-    }
-    if (centerOnForm_ && !IsDesigning())
+    SaveDesignPos();
+    if (KeepsCentred())
         CenterInParent();
     if (IsDesigning()) {
         if (scale_)
@@ -91,21 +87,69 @@ void TBoardImage::Paint()
     drawing_ = wasDrawing;
 }
 
+bool TBoardImage::KeepsCentred() const
+{
+    return centerOnForm_ && !IsDesigning();
+}
+
+// The position as loaded is the one before the first centring, whether a paint or the
+// parent's resizing comes first.
+void TBoardImage::SaveDesignPos()
+{
+    if (designPosSaved_)
+        return;
+    designLeft_ = x();
+    designTop_ = y();
+    designPosSaved_ = true;
+}
+
 // The parent's outer size counts: for a form, its frame, caption and menu bar too.
-// Moved during the first paint of its window, the image showed half drawn: Qt dropped
-// what the move invalidated. So the move comes right after this paint, and the paint it
-// causes draws the image in its new place.
-void TBoardImage::CenterInParent()
+QPoint TBoardImage::CentredPos() const
 {
     const QWidget* parent = ParentControl(this);
     if (!parent)
-        return;
+        return pos();
     const auto* form = dynamic_cast<const TForm*>(parent);
     const int parentWidth = form ? form->OuterWidth() : parent->width();
     const int parentHeight = form ? form->OuterHeight() : parent->height();
-    const QPoint centred((parentWidth - width()) / 2, (parentHeight - height()) / 2);
+    return QPoint((parentWidth - width()) / 2, (parentHeight - height()) / 2);
+}
+
+// Centring when the parent is resized puts the image in place before its first paint, so
+// this finds nothing to move unless something else did (a frame that a window manager
+// added later, a resized image). Moved during the first paint of its window, the image
+// showed half drawn: Qt dropped what the move invalidated. So the move comes right after
+// this paint, and the paint it causes draws the image in its new place.
+void TBoardImage::CenterInParent()
+{
+    const QPoint centred = CentredPos();
     if (centred != pos())
         QMetaObject::invokeMethod(this, [this, centred] { move(centred); }, Qt::QueuedConnection);
+}
+
+bool TBoardImage::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        WatchParent();
+    return TCustomPanel::event(event);
+}
+
+void TBoardImage::WatchParent()
+{
+    if (watchedParent_)
+        watchedParent_->removeEventFilter(this);
+    watchedParent_ = ParentControl(this);
+    if (watchedParent_)
+        watchedParent_->installEventFilter(this);
+}
+
+bool TBoardImage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedParent_ && event->type() == QEvent::Resize && KeepsCentred()) {
+        SaveDesignPos();
+        move(CentredPos());
+    }
+    return TCustomPanel::eventFilter(watched, event);
 }
 
 const QImage& TBoardImage::DrawnPicture() const
@@ -131,11 +175,18 @@ QImage TBoardImage::PaintedUnder(const QWidget* child) const
     painter.translate(-area.topLeft());
     if (picture_.HasGraphic())
         painter.drawImage(DrawRect().topLeft(), DrawnPicture());
+    // Each highlight walks its earlier siblings, so the walk stays cheap: a sibling is
+    // asked what it is only when it overlaps.
     for (const QObject* sibling : children()) {
         if (sibling == child)
             break;
-        const auto* highlight = dynamic_cast<const TBoardHighlight*>(sibling);
-        if (highlight && highlight->isVisible() && highlight->Prepared() && highlight->geometry().intersects(area))
+        if (!sibling->isWidgetType())
+            continue;
+        const auto* widget = static_cast<const QWidget*>(sibling);
+        if (!widget->isVisible() || !widget->geometry().intersects(area))
+            continue;
+        const auto* highlight = dynamic_cast<const TBoardHighlight*>(widget);
+        if (highlight && highlight->Prepared())
             painter.drawImage(highlight->pos(), highlight->Look());
     }
     return under;

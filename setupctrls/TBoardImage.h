@@ -70,12 +70,18 @@ public:
 
 protected:
     void Paint() override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void customEvent(QEvent* event) override;
 
 private:
     void SetDrawingOption(bool& option, bool value);
     void PictureUpdated();
+    bool KeepsCentred() const;
+    void SaveDesignPos();
+    QPoint CentredPos() const;
     void CenterInParent();
+    void WatchParent();
     const QImage& DrawnPicture() const;
 
     TPicture picture_;
@@ -97,6 +103,8 @@ private:
     // every highlight capturing what lies under it, sees the very same pixels.
     mutable QImage drawn_;
     mutable qint64 drawnFrom_ = 0;
+    // The parent whose resizing moves the image to its new centre.
+    QPointer<QWidget> watchedParent_;
 };
 
 QX_REGISTER_COMPONENT_CLASS(TBoardImage)

@@ -22,7 +22,9 @@ inline std::vector<jpeg_scan_info> ManyScans()
     return scans;
 }
 
-enum class Encoding { Baseline, Progressive, Grayscale, ManyScans };
+// FullColour is progressive with the colour at full resolution (no subsampling): the most
+// coefficients a picture of its size can make libjpeg keep.
+enum class Encoding { Baseline, Progressive, Grayscale, ManyScans, FullColour };
 
 // Encodes with libjpeg itself, so the fixtures do not depend on which Qt image plugins exist.
 // Its default error handler is fine here: the input is always well formed.
@@ -45,8 +47,10 @@ inline QByteArray EncodeJpeg(const QImage& source, Encoding encoding)
     info.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
-    if (encoding == Encoding::Progressive)
+    if (encoding == Encoding::Progressive || encoding == Encoding::FullColour)
         jpeg_simple_progression(&info);
+    if (encoding == Encoding::FullColour)
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
     const std::vector<jpeg_scan_info> scans = ManyScans();
     if (encoding == Encoding::ManyScans) {
         info.scan_info = scans.data();

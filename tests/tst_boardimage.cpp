@@ -3,6 +3,7 @@
 #include "SetupCtrls.h"
 #include "TestMain.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -21,6 +22,26 @@ struct PlacedImage {
         image->setGeometry(QRect(at, QSize(400, 400)));
         SetParentControl(image, &parent);
     }
+};
+
+// Hands every event that reaches a widget to a function, before the widget sees it.
+class EventProbe : public QObject {
+public:
+    EventProbe(QWidget* widget, std::function<void(QEvent*)> seen)
+        : seen_(std::move(seen))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen_(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> seen_;
 };
 
 } // namespace
@@ -121,6 +142,33 @@ private slots:
         QTRY_COMPARE(image->pos(), position);
         QCOMPARE(image->DesignLeft(), 195);
         QCOMPARE(image->DesignTop(), 53);
+    }
+
+    // Centred when its parent is resized, the image is in place at its first paint and is
+    // never moved after it: a shown window is drawn once, not once off-centre and again.
+    void firstPaintFindsTheImageCentred()
+    {
+        PlacedImage placed(QSize(1000, 700), QPoint(195, 53));
+        TBoardImage* image = placed.image;
+        QList<QPoint> paintedAt;
+        int movesAfterPaint = 0;
+        EventProbe probe(image, [&](QEvent* event) {
+            if (event->type() == QEvent::Paint)
+                paintedAt << image->pos();
+            else if (event->type() == QEvent::Move && !paintedAt.isEmpty())
+                ++movesAfterPaint;
+        });
+        placed.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&placed.parent));
+        QTest::qWait(20);
+        QVERIFY(!paintedAt.isEmpty());
+        QCOMPARE(paintedAt.first(), QPoint(300, 150));
+        QCOMPARE(movesAfterPaint, 0);
+        QCOMPARE(image->DesignLeft(), 195);
+        QCOMPARE(image->DesignTop(), 53);
+
+        placed.parent.resize(600, 500);
+        QCOMPARE(image->pos(), QPoint(100, 50)); // at once, before any paint
     }
 
     void pictureUpdated()

@@ -219,6 +219,14 @@ private slots:
         QVERIFY(form->BasePanel->isHidden());
     }
 
+    // The description's Windows dialog font is drawn in its free stand-in, 11 pixels high.
+    void fontIsTheStandInForTheDescribedOne()
+    {
+        const QFontInfo drawn(form->BaseLabelFeedback->font());
+        QCOMPARE(drawn.family(), QString("DejaVu Sans"));
+        QCOMPARE(drawn.pixelSize(), 11);
+    }
+
     void menuBar()
     {
         QStringList onBar;

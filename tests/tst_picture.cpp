@@ -3,6 +3,11 @@
 
 #include <QtTest>
 
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +77,8 @@ private slots:
     void decodes();
     void rejects_data();
     void rejects();
+    void largestAllowedPictureDecodes();
+    void hostileHeaderReservesNothing();
     void assignCopiesGraphicAndTransparent();
     void onChangeFiresOncePerChange_data();
     void onChangeFiresOncePerChange();
@@ -131,10 +138,10 @@ void TestPicture::rejects_data()
     QTest::newRow("cut in the header") << busy.left(30) << "Premature end of JPEG file";
     QTest::newRow("cut in the scan data") << busy.left(busy.size() * 2 / 3) << "Premature end of JPEG file";
     QTest::newRow("zero height") << WithDeclaredSize(small, 8, 0) << "Empty JPEG image";
-    QTest::newRow("too wide") << WithDeclaredSize(small, 16385, 8) << "16385 x 8 is outside 1..16384";
-    QTest::newRow("too tall") << WithDeclaredSize(small, 8, 16385) << "8 x 16385 is outside 1..16384";
+    QTest::newRow("a gigapixel") << WithDeclaredSize(small, 16384, 16384) << "16384 x 16384 is outside 1..4194304 pixels";
+    QTest::newRow("one pixel too many") << WithDeclaredSize(small, 2049, 2048) << "2049 x 2048 is outside";
     // Allowed through the size check, then caught as data too short for what it declares.
-    QTest::newRow("widest allowed") << WithDeclaredSize(small, 16384, 8) << "Corrupt JPEG data";
+    QTest::newRow("widest libjpeg takes") << WithDeclaredSize(small, 65500, 8) << "Corrupt JPEG data";
     QTest::newRow("too many scans") << EncodeJpeg(Quadrants(8), Encoding::ManyScans) << "More than 500 progressive scans";
 }
 
@@ -158,6 +165,60 @@ void TestPicture::rejects()
     QCOMPARE(picture.Width(), 0);
     QCOMPARE(picture.Height(), 0);
     QCOMPARE(changes, 1);
+}
+
+// At the pixel limit, progressive and with full-resolution colour: what libjpeg keeps is
+// the most a picture may make it keep, and it must still fit the working-memory limit.
+void TestPicture::largestAllowedPictureDecodes()
+{
+    QImage image(2048, 2048, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x / 8, y / 8, (x + y) / 16);
+    }
+    TPicture picture;
+    QString error;
+    QVERIFY2(picture.LoadFromJpegData(EncodeJpeg(image, Encoding::FullColour), &error), qPrintable(error));
+    QCOMPARE(picture.Width(), 2048);
+    QVERIFY(Near(picture.Graphic().pixel(1000, 600), image.pixel(1000, 600)));
+}
+
+// A few hundred bytes declaring 16384 by 16384 progressive pixels would have had a gigabyte
+// of bitmap and more of coefficients reserved. A child process that cannot map 256 MiB
+// more than it has must still get the refusal for the size, not one for lack of memory.
+void TestPicture::hostileHeaderReservesNothing()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer maps terabytes of shadow memory, so an address-space limit cannot be set");
+#else
+    const QByteArray hostile = WithDeclaredSize(EncodeJpeg(Quadrants(8), Encoding::Progressive), 16384, 16384);
+    QVERIFY(hostile.size() < 1024);
+    long pages = 0;
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    QVERIFY(std::sscanf(statm.readAll().constData(), "%ld", &pages) == 1);
+    const rlim_t limit = rlim_t(pages) * sysconf(_SC_PAGESIZE) + (256u << 20);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit lowered{limit, limit};
+        if (setrlimit(RLIMIT_AS, &lowered) != 0)
+            _exit(2);
+        void* gigabyte = std::malloc(std::size_t(1) << 30);
+        if (gigabyte)
+            _exit(3); // the limit is not in force, so the test would prove nothing
+        TPicture picture;
+        QString error;
+        const bool refusedForItsSize = !picture.LoadFromJpegData(hostile, &error) && error.contains(u"16384 x 16384 is outside");
+        _exit(refusedForItsSize ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+#endif
 }
 
 void TestPicture::assignCopiesGraphicAndTransparent()

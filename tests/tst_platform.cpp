@@ -123,6 +123,14 @@ private slots:
         QCOMPARE(other->Name(), QString("Other"));
         base->SetName("baseAddress1");
         QCOMPARE(base->Name(), QString("baseAddress1"));
+        // A renamed or destroyed component leaves its old name free.
+        other->SetName("Renamed");
+        QCOMPARE(owner.FindComponent(u"other"), nullptr);
+        QCOMPARE(owner.FindComponent(u"RENAMED"), other);
+        delete base;
+        QCOMPARE(owner.FindComponent(u"BaseAddress1"), nullptr);
+        auto* again = new Probe(&owner, "BaseAddress1", log);
+        QCOMPARE(owner.FindComponent(u"baseaddress1"), again);
     }
 
     void editRaisesOnChangeForEveryRealChange()

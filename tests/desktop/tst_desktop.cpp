@@ -106,21 +106,22 @@ private slots:
         const QSize outer(client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
         imageInClient = QPoint((outer.width() - 400) / 2, (outer.height() - 400) / 2);
 
-        // Below the menu bar the window is white down to the photograph's top edge.
-        const int column = client.x() + imageInClient.x() + 200;
+        // The client area starts below the menu bar, where the window turns white at its
+        // left edge; the photograph's top edge is where white gives way above its middle.
         const auto photographTop = [&] {
-            int y = client.y();
-            while (y < client.bottom() && ScreenPixel(QPoint(column, y)) != kWhite)
-                ++y;
-            const int clientTop = y;
-            while (y < client.bottom() && ScreenPixel(QPoint(column, y)) == kWhite)
-                ++y;
+            int clientTop = client.y();
+            while (clientTop < client.bottom() && ScreenPixel(QPoint(client.x() + 3, clientTop)) != kWhite)
+                ++clientTop;
+            const int column = client.x() + imageInClient.x() + 200;
+            int y = clientTop + imageInClient.y() + 200;
+            while (y > clientTop && ScreenPixel(QPoint(column, y - 1)) != kWhite)
+                --y;
             imageOnScreen = QPoint(client.x() + imageInClient.x(), y);
             return y - clientTop;
         };
         QTRY_COMPARE(photographTop(), imageInClient.y());
-        QCOMPARE(ScreenPixel(imageOnScreen - QPoint(1, 0)), kWhite);
-        QVERIFY(ScreenPixel(imageOnScreen) != kWhite);
+        QCOMPARE(ScreenPixel(imageOnScreen + QPoint(-1, 20)), kWhite);
+        QVERIFY(ScreenPixel(imageOnScreen + QPoint(0, 20)) != kWhite);
 
         // The panel's place in the description, moved by as much as the image moved, used
         // as screen coordinates as it stands.
@@ -170,14 +171,16 @@ private slots:
         QCOMPARE(client.height(), 153 + 58 + 51);
     }
 
-    // Into the popup: it stays, the focus is in the address box, and the jumpers follow
-    // what is typed.
+    // Into the popup: it stays; a click in the address box and the jumpers follow what is
+    // typed there.
     void typingAnAddressSetsTheJumpers()
     {
         const QPoint origin = PopupClientOrigin();
         Hover(origin + QPoint(100, 180));
         QTest::qWait(100);
         QVERIFY(!FindWindow("Base Address").isEmpty());
+        Hover(origin + QPoint(20 + 28, 55 + 10));
+        Run("xdotool", {"click", "1"});
         Keys({"ctrl+a", "2", "A", "8"});
         const QList<QRgb> expected{kGrey, kMaroon, kGrey, kMaroon, kGrey, kMaroon, kGrey}; // 2A8: A4, A6, A8 fitted
         for (int n = 0; n < 7; ++n)

@@ -1,0 +1,11 @@
+#include "Photograph.h"
+
+#include <QFile>
+
+QByteArray PhotographBytes()
+{
+    QFile file(QStringLiteral(":/board.jpg"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The photograph is not built in");
+    return file.readAll();
+}

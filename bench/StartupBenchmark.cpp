@@ -1,0 +1,132 @@
+#include "Alternating.h"
+#include "Goals.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+struct ProcessFigures {
+    double wallMs;
+    double processorMs;
+    double peakMiB;
+};
+
+double Milliseconds(const timeval& time)
+{
+    return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+}
+
+// The environment of this process, with the offscreen platform and the settle probe, which
+// ends the program once its main window is settled.
+std::vector<std::string> ProbedEnvironment()
+{
+    const std::vector<std::string> ours = {"QT_QPA_PLATFORM=offscreen", "QT_PLUGIN_PATH=" QX_PROBE_PLUGIN_DIR,
+                                           "QT_QPA_GENERIC_PLUGINS=settleprobe"};
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "QT_QPA_PLATFORM" && name != "QT_PLUGIN_PATH" && name != "QT_QPA_GENERIC_PLUGINS")
+            environment.push_back(entry);
+    }
+    environment.insert(environment.end(), ours.begin(), ours.end());
+    return environment;
+}
+
+// Wall time from the spawn to the end of the process, its processor time (all threads, user
+// and system), and its peak resident memory.
+std::optional<ProcessFigures> RunToSettled(const char* program, const std::vector<std::string>& environment)
+{
+    std::vector<char*> envp;
+    for (const std::string& entry : environment)
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(program), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return std::nullopt;
+    // A descriptor that becomes readable when the child ends: waiting on it costs nothing.
+    const int exited = int(syscall(SYS_pidfd_open, child, 0));
+    pollfd ended{exited, POLLIN, 0};
+    const bool inTime = exited >= 0 && poll(&ended, 1, kTimeoutMs) == 1;
+    const auto end = std::chrono::steady_clock::now();
+    if (exited >= 0)
+        close(exited);
+    if (!inTime)
+        kill(child, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!inTime || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return ProcessFigures{std::chrono::duration<double, std::milli>(end - start).count(),
+                          Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
+}
+
+// The setup program and the plain Qt reference, started in turn, each to its settled
+// main window. Wall time is what a user waits; on a machine shared with other work it
+// includes waiting for a processor, which processor time leaves out. Times are the fastest
+// run of each program (other work only ever adds time); peak memory is the median.
+void StartUpWholeProcess(benchmark::State& state)
+{
+    const std::vector<std::string> environment = ProbedEnvironment();
+    const char* programs[] = {QX_SETUP_PROGRAM, QX_REFERENCE_PROGRAM};
+    std::vector<double> wall[2];
+    std::vector<double> processor[2];
+    std::vector<double> peak[2];
+    int first = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const int program = (first + k) % 2;
+            const std::optional<ProcessFigures> figures = RunToSettled(programs[program], environment);
+            if (!figures) {
+                state.SkipWithError((std::string(programs[program]) + " did not settle").c_str());
+                return;
+            }
+            wall[program].push_back(figures->wallMs);
+            processor[program].push_back(figures->processorMs);
+            peak[program].push_back(figures->peakMiB);
+        }
+        first = 1 - first;
+    }
+    state.counters["ours_ms"] = Fastest(wall[0]);
+    state.counters["reference_ms"] = Fastest(wall[1]);
+    state.counters["ours_cpu_ms"] = Fastest(processor[0]);
+    state.counters["reference_cpu_ms"] = Fastest(processor[1]);
+    state.counters["ours_MiB"] = Median(peak[0]);
+    state.counters["reference_MiB"] = Median(peak[1]);
+}
+BENCHMARK(StartUpWholeProcess)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+const bool timeGoal = RegisterCounterGoal("Start-up to a settled main window, wall time", "StartUpWholeProcess", "ms",
+                                          1.05, "ours_ms", "reference_ms");
+const bool processorGoal = RegisterCounterGoal("Start-up to a settled main window, processor time", "StartUpWholeProcess",
+                                               "ms", 1.05, "ours_cpu_ms", "reference_cpu_ms");
+const bool memoryGoal = RegisterCounterGoal("Start-up to a settled main window, peak memory", "StartUpWholeProcess",
+                                            "MiB", 1.05, "ours_MiB", "reference_MiB");
+
+} // namespace

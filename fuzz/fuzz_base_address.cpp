@@ -1,0 +1,37 @@
+#include "FuzzCheck.h"
+#include "JumperLogic.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+bool IsAsciiHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+} // namespace
+
+// Any text typed into the base-address box, read as UTF-8 so that the seeds stay readable.
+// Whatever it decodes to, the jumpers, the box's text and the note must agree.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(text);
+    if (!decoded)
+        return 0;
+    FUZZ_REQUIRE(std::all_of(text.begin(), text.end(), IsAsciiHexDigit));
+    FUZZ_REQUIRE((decoded->address & ~kBaseAddressMask) == 0);
+    for (int i = 0; i < kBaseJumperCount; ++i)
+        FUZZ_REQUIRE(decoded->closed[i] == !(decoded->address & (1u << (kLowestBaseAddressBit + i))));
+
+    // What the jumpers say, written back into the box, names the same address.
+    const QString written = EncodeBaseAddress(decoded->closed);
+    FUZZ_REQUIRE(written == QString::number(decoded->address, 16).toUpper());
+    FUZZ_REQUIRE(decoded->feedback.isEmpty() || decoded->feedback == QStringLiteral("Actual: ") + written);
+    const std::optional<DecodedBaseAddress> again = DecodeBaseAddress(written);
+    FUZZ_REQUIRE(again && again->address == decoded->address && again->closed == decoded->closed);
+    return 0;
+}
