@@ -1,4 +1,5 @@
 #include "RtfReader.h"
+#include "SupporterTexts.h"
 #include "TestMain.h"
 #include "TextRuns.h"
 
@@ -10,39 +11,9 @@ namespace {
 
 // The help window's document as the setup supporter writes it, for the maker "Kestrane",
 // the card "QX-7700", with "Series" and the multi-port note.
-QByteArray HelpDocument(bool cardListParagraph)
+QByteArray KestraneHelpDocument(bool cardListParagraph)
 {
-    const QByteArray card = "QX-7700";
-    QByteArray rtf;
-    rtf += R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
-           R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;\red255\green64\blue64;})"
-           R"(\viewkind4\uc1\pard\f0\fs32\cf0)" "\r\n" R"({\b )";
-    rtf += "Kestrane";
-    rtf += " ";
-    rtf += card;
-    rtf += " Series";
-    rtf += R"( Settings Program}\par\par\fs24)" "\r\n";
-    rtf += "This program will help you configure the option jumpers and settings associated with this product. "
-           R"(You should have the product in-hand when first using this program.\par\par)" "\r\n";
-    rtf += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and switches.\par\par)" "\r\n";
-    rtf += R"({\cf2\fs24\b Blue circles} are informational only. )"
-           R"(They provide information on standard and optional features of the product family.\par\par)" "\r\n";
-    rtf += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require actually )"
-           "controlling the hardware device. Run this settings program again once the card is installed. ";
-    rtf += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this program, )"
-           R"(then perform the {\cf3 calibration circles}.\par\par)" "\r\n";
-    rtf += R"(Mouse over the highlight circles to see configuration or information popups for {\cf1 setup}, )"
-           R"({\cf2 features}, and {\cf3 calibration}. Click a highlight circle to make its popup remain on-screen. )";
-    rtf += R"(You can have all or as many of these popups onscreen at the same time as you desire.\par\par)" "\r\n";
-    rtf += R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the configuration )"
-           "options for each port are handled identically; ";
-    rtf += "this program only shows the setup once, but you need to perform this setup for each group of "
-           R"(options on your device.\par\par)" "\r\n";
-    if (cardListParagraph)
-        rtf += "To see a list of " + card + " cards installed, click \"Display " + card
-            + " Cards Installed\" under the File menu.\\par\\par\r\n";
-    rtf += "}";
-    return rtf;
+    return HelpDocument(TSupporterWording{"Kestrane", "QX-7700", {}, true, true, cardListParagraph});
 }
 
 QImage Rendered(QTextDocument& document)
@@ -72,7 +43,7 @@ private slots:
     {
         QFETCH(bool, cardList);
         QTextDocument document;
-        ReadRtf(HelpDocument(cardList), document);
+        ReadRtf(KestraneHelpDocument(cardList), document);
 
         QStringList paragraphs {
             "Kestrane QX-7700 Series Settings Program",
