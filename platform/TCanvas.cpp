@@ -1,6 +1,7 @@
 #include "TCanvas.h"
 
 #include <QPen>
+#include <cmath>
 
 namespace {
 
@@ -10,10 +11,9 @@ struct Figure {
     double rx;
     double ry;
 
-    bool Covers(int x, int y) const
+    // Whether the pixel whose centre lies at (px, py), in logical coordinates, is the figure's.
+    bool Covers(double px, double py) const
     {
-        const double px = x + 0.5;
-        const double py = y + 0.5;
         if (!box.contains(px, py) || px >= box.right() || py >= box.bottom())
             return false;
         if (rx <= 0 || ry <= 0)
@@ -28,10 +28,37 @@ struct Figure {
     }
 };
 
+// While it lives, the painter's coordinates are the device's own pixels.
+class DevicePixels {
+public:
+    DevicePixels(QPainter& painter, qreal scale)
+        : painter_(scale != 1 ? &painter : nullptr)
+    {
+        if (!painter_)
+            return;
+        painter_->save();
+        painter_->scale(1 / scale, 1 / scale);
+    }
+
+    ~DevicePixels()
+    {
+        if (painter_)
+            painter_->restore();
+    }
+
+    DevicePixels(const DevicePixels&) = delete;
+    DevicePixels& operator=(const DevicePixels&) = delete;
+
+private:
+    QPainter* painter_;
+};
+
 } // namespace
 
+// An image without pixels has no ratio; nothing drawn on it shows anyway.
 TCanvas::TCanvas(QPaintDevice* device)
     : painter_(device)
+    , scale_(device->devicePixelRatioF() > 0 ? device->devicePixelRatioF() : 1)
 {
 }
 
@@ -65,6 +92,7 @@ void TCanvas::DrawFigure(const QRect& box, int cornerWidth, int cornerHeight)
         DrawDashedFrame(box);
         return;
     }
+    const DevicePixels devicePixels(painter_, scale_);
     if (cornerWidth <= 0 || cornerHeight <= 0) {
         DrawRectangle(box);
         return;
@@ -76,17 +104,20 @@ void TCanvas::DrawFigure(const QRect& box, int cornerWidth, int cornerHeight)
     const QColor penColor = ToQColor(Pen.Color);
     const QColor brushColor = ToQColor(Brush.Color);
 
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        int runStart = box.left();
+    const QRect device = OnDevice(box);
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        const double py = (y + 0.5) / scale_;
+        int runStart = device.left();
         const QColor* runColor = nullptr;
         auto flush = [&](int end) {
             if (runColor)
                 painter_.fillRect(QRect(runStart, y, end - runStart, 1), *runColor);
         };
-        for (int x = box.left(); x <= box.right() + 1; ++x) {
+        for (int x = device.left(); x <= device.right() + 1; ++x) {
+            const double px = (x + 0.5) / scale_;
             const QColor* color = nullptr;
-            if (x <= box.right() && outer.Covers(x, y)) {
-                const bool onOutline = outlined && !inner.Covers(x, y);
+            if (x <= device.right() && outer.Covers(px, py)) {
+                const bool onOutline = outlined && !inner.Covers(px, py);
                 color = onOutline ? &penColor : filled ? &brushColor : nullptr;
             }
             if (color != runColor) {
@@ -101,16 +132,18 @@ void TCanvas::DrawFigure(const QRect& box, int cornerWidth, int cornerHeight)
 // Panels paint their background this way at every paint: whole rows and columns at once.
 void TCanvas::DrawRectangle(const QRect& box)
 {
+    const QRect device = OnDevice(box);
+    const int pen = DeviceEdge(1) - DeviceEdge(0);
     const bool outlined = Pen.Style == psSolid;
     if (Brush.Style == bsSolid)
-        painter_.fillRect(outlined ? box.adjusted(1, 1, -1, -1) : box, ToQColor(Brush.Color));
+        painter_.fillRect(outlined ? device.adjusted(pen, pen, -pen, -pen) : device, ToQColor(Brush.Color));
     if (!outlined)
         return;
-    const QColor pen = ToQColor(Pen.Color);
-    painter_.fillRect(QRect(box.left(), box.top(), box.width(), 1), pen);
-    painter_.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), pen);
-    painter_.fillRect(QRect(box.left(), box.top(), 1, box.height()), pen);
-    painter_.fillRect(QRect(box.right(), box.top(), 1, box.height()), pen);
+    const QColor penColor = ToQColor(Pen.Color);
+    painter_.fillRect(QRect(device.left(), device.top(), device.width(), pen), penColor);
+    painter_.fillRect(QRect(device.left(), device.bottom() - pen + 1, device.width(), pen), penColor);
+    painter_.fillRect(QRect(device.left(), device.top(), pen, device.height()), penColor);
+    painter_.fillRect(QRect(device.right() - pen + 1, device.top(), pen, device.height()), penColor);
 }
 
 void TCanvas::DrawDashedFrame(const QRect& box)
@@ -121,4 +154,17 @@ void TCanvas::DrawDashedFrame(const QRect& box)
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+// The first device pixel whose centre lies at or beyond a logical edge: a pixel belongs to a
+// figure when its centre does.
+int TCanvas::DeviceEdge(int logical) const
+{
+    return int(std::ceil(logical * scale_ - 0.5));
+}
+
+QRect TCanvas::OnDevice(const QRect& box) const
+{
+    return QRect(QPoint(DeviceEdge(box.left()), DeviceEdge(box.top())),
+                 QPoint(DeviceEdge(box.right() + 1) - 1, DeviceEdge(box.bottom() + 1) - 1));
 }

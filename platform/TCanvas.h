@@ -22,6 +22,8 @@ struct TBrush {
 // covers the pixels X1..X2-1 and Y1..Y2-1, a solid pen is one pixel wide and lies on the
 // box's outermost pixels, and the brush fills what lies inside it. Figures are rasterised
 // here, one pixel-centre test per pixel, so they come out the same on every paint device.
+// Coordinates are logical pixels; on a device of a higher pixel ratio the figures are
+// rasterised over its finer grid of device pixels, a pen one logical pixel wide included.
 class TCanvas {
 public:
     explicit TCanvas(QPaintDevice* device);
@@ -41,6 +43,9 @@ private:
     void DrawFigure(const QRect& box, int cornerWidth, int cornerHeight);
     void DrawRectangle(const QRect& box);
     void DrawDashedFrame(const QRect& box);
+    int DeviceEdge(int logical) const;
+    QRect OnDevice(const QRect& box) const;
 
     QPainter painter_;
+    qreal scale_;
 };

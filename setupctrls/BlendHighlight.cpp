@@ -114,6 +114,8 @@ void BlendHighlightLooks(const QImage& under, const THighlightStyle& style, QIma
     idle = QImage(under.size(), QImage::Format_RGB32);
     lit = QImage(under.size(), QImage::Format_RGB32);
     bright = QImage(under.size(), QImage::Format_RGB32);
+    for (QImage* look : {&idle, &lit, &bright})
+        look->setDevicePixelRatio(under.devicePixelRatio());
     const TintTable idleTint(style.idleOpacity, style.ringColor, false);
     const TintTable litTint(style.litOpacity, style.ringColor, false);
     const TintTable brightTint(style.brightOpacity, style.ringColor, true);

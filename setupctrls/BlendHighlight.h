@@ -15,5 +15,5 @@ void BlendHighlight(QImage& bitmap, int maxX, int maxY, float opacity, TColor co
 // The three looks of a highlight over the pixels under it, in one pass: each pixel's ring
 // weight is found once and blended with the idle, lit and bright opacity of the style.
 // The results equal BlendHighlight over a copy of under with MaxX = width - 1 and
-// MaxY = height - 1, look by look, bit for bit.
+// MaxY = height - 1, look by look, bit for bit, and have the device pixel ratio of under.
 void BlendHighlightLooks(const QImage& under, const THighlightStyle& style, QImage& idle, QImage& lit, QImage& bright);

@@ -63,14 +63,16 @@ void TBoardHighlight::Prepare()
 }
 
 // Each look is the ring blended over what the board image drew under this highlight,
-// after its scaling, and over any highlight painted earlier that overlaps this one.
+// after its scaling, and over any highlight painted earlier that overlaps this one, pixel
+// by pixel of the screen: a high-density screen gets a finer ring, not an enlarged one.
 void TBoardHighlight::BuildLooks()
 {
     QImage under;
     if (const auto* image = dynamic_cast<const TBoardImage*>(ParentControl(this))) {
         under = image->PaintedUnder(this);
     } else {
-        under = QImage(size(), QImage::Format_RGB32);
+        under = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
+        under.setDevicePixelRatio(devicePixelRatioF());
         under.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white);
     }
     BlendHighlightLooks(under, style_, idle_, lit_, bright_);

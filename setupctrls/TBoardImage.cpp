@@ -152,23 +152,30 @@ bool TBoardImage::eventFilter(QObject* watched, QEvent* event)
     return TCustomPanel::eventFilter(watched, event);
 }
 
+// On a high-density screen the photograph is scaled from its own pixels straight to the
+// screen's device pixels, so it is as sharp as the screen and the photograph allow.
 const QImage& TBoardImage::DrawnPicture() const
 {
-    const QSize size = DrawRect().size();
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = DrawRect().size() * ratio;
     const QImage& graphic = picture_.Graphic();
-    if (size == graphic.size())
+    if (size == graphic.size() && ratio == 1)
         return graphic;
-    if (drawn_.size() != size || drawnFrom_ != graphic.cacheKey()) {
+    if (drawn_.size() != size || drawn_.devicePixelRatio() != ratio || drawnFrom_ != graphic.cacheKey()) {
         drawn_ = graphic.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        drawn_.setDevicePixelRatio(ratio);
         drawnFrom_ = graphic.cacheKey();
     }
     return drawn_;
 }
 
+// In device pixels, as the screen shows them.
 QImage TBoardImage::PaintedUnder(const QWidget* child) const
 {
     const QRect area = child->geometry();
-    QImage under(area.size(), QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    QImage under(area.size() * ratio, QImage::Format_RGB32);
+    under.setDevicePixelRatio(ratio);
     // Where the picture does not reach, the parent's background shows through.
     under.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : ToQColor(Color()));
     QPainter painter(&under);

@@ -63,7 +63,8 @@ public:
     int DesignLeft() const { return designLeft_; }
     int DesignTop() const { return designTop_; }
 
-    // The pixels this image and the siblings painted before child show under child's rectangle.
+    // The pixels this image and the siblings painted before child show under child's
+    // rectangle, at the screen's device pixel ratio.
     QImage PaintedUnder(const QWidget* child) const;
 
     void WMOpenFirstHighlight();
@@ -99,8 +100,8 @@ private:
     int designLeft_ = 0;
     int designTop_ = 0;
     bool autoSize_ = true;
-    // The picture at the size it is drawn, made once per size so that every paint, and
-    // every highlight capturing what lies under it, sees the very same pixels.
+    // The picture at the size it is drawn, in device pixels, made once per size so that
+    // every paint, and every highlight capturing what lies under it, sees the very same pixels.
     mutable QImage drawn_;
     mutable qint64 drawnFrom_ = 0;
     // The parent whose resizing moves the image to its new centre.

@@ -78,10 +78,14 @@ void TTwoJumper::ExchangeSizeIfTurned()
     sizeIsVertical_ = vertical;
 }
 
-// The picture with its row of pins along the width.
+// The picture with its row of pins along the width, w by h logical pixels drawn over the
+// screen's device pixels, so that on a high-density screen the figures are drawn finer
+// rather than enlarged.
 QImage TTwoJumper::DrawHorizontal(int w, int h) const
 {
-    QImage drawing(w, h, QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    QImage drawing(QSize(w, h) * ratio, QImage::Format_RGB32);
+    drawing.setDevicePixelRatio(ratio);
     TCanvas canvas(&drawing);
 
     const TColor background = BackgroundColor();
@@ -115,6 +119,7 @@ QImage TTwoJumper::Turned(const QImage& drawing) const
     if (orientation_ == otUp)
         return drawing;
     QImage output = IsVertical(orientation_) ? QImage(h, w, QImage::Format_RGB32) : QImage(w, h, QImage::Format_RGB32);
+    output.setDevicePixelRatio(drawing.devicePixelRatio());
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y) {
             const QRgb pixel = drawing.pixel(x, y);

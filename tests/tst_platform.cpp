@@ -40,9 +40,11 @@ public:
     void Click() override { throw std::runtime_error("Jumper out of reach"); }
 };
 
-QImage Canvas(int w, int h, const std::function<void(TCanvas&)>& draw)
+// A canvas of w by h logical pixels over an image of ratio device pixels to each.
+QImage Canvas(int w, int h, const std::function<void(TCanvas&)>& draw, int ratio = 1)
 {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w * ratio, h * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     {
         TCanvas canvas(&image);
@@ -399,17 +401,21 @@ private slots:
     {
         QTest::addColumn<int>("figure");
         QTest::addColumn<bool>("outlined");
-        QTest::newRow("rectangle") << 0 << true;
-        QTest::newRow("rectangle without pen") << 0 << false;
-        QTest::newRow("round rectangle") << 1 << true;
-        QTest::newRow("ellipse") << 2 << true;
-        QTest::newRow("ellipse without pen") << 2 << false;
+        QTest::addColumn<int>("ratio");
+        for (const int ratio : {1, 2}) {
+            QTest::addRow("rectangle, ratio %d", ratio) << 0 << true << ratio;
+            QTest::addRow("rectangle without pen, ratio %d", ratio) << 0 << false << ratio;
+            QTest::addRow("round rectangle, ratio %d", ratio) << 1 << true << ratio;
+            QTest::addRow("ellipse, ratio %d", ratio) << 2 << true << ratio;
+            QTest::addRow("ellipse without pen, ratio %d", ratio) << 2 << false << ratio;
+        }
     }
 
     void figuresCoverTheirBox()
     {
         QFETCH(int, figure);
         QFETCH(bool, outlined);
+        QFETCH(int, ratio);
         const QImage image = Canvas(20, 20, [&](TCanvas& canvas) {
             canvas.Pen = {clBlack, outlined ? psSolid : psClear};
             canvas.Brush = {clRed, bsSolid};
@@ -419,11 +425,25 @@ private slots:
                 canvas.RoundRect(3, 4, 13, 10, 4, 4);
             else
                 canvas.Ellipse(3, 4, 13, 10);
-        });
+        }, ratio);
+        // On a finer grid the box, and the pen's width, cover as many more device pixels.
+        const auto onDevice = [ratio](QRect box) { return QRect(box.topLeft() * ratio, box.size() * ratio); };
         const QRgb outer = outlined ? qRgb(0, 0, 0) : qRgb(255, 0, 0);
-        QCOMPARE(BoxOf(image, outer), QRect(QPoint(3, 4), QPoint(12, 9)));
+        QCOMPARE(BoxOf(image, outer), onDevice(QRect(QPoint(3, 4), QPoint(12, 9))));
         if (outlined)
-            QCOMPARE(BoxOf(image, qRgb(255, 0, 0)), QRect(QPoint(4, 5), QPoint(11, 8)));
+            QCOMPARE(BoxOf(image, qRgb(255, 0, 0)), onDevice(QRect(QPoint(4, 5), QPoint(11, 8))));
+    }
+
+    // On a grid twice as fine a figure is rasterised there, not enlarged: the top line of
+    // Ellipse(3, 4, 13, 10), six pixels long at ratio 1, is eight device pixels, not twelve.
+    void figuresAreRasterisedOnTheDeviceGrid()
+    {
+        const QImage image = Canvas(20, 20, [](TCanvas& canvas) {
+            canvas.Pen.Style = psClear;
+            canvas.Brush = {clRed, bsSolid};
+            canvas.Ellipse(3, 4, 13, 10);
+        }, 2);
+        QCOMPARE(BoxOf(image.copy(0, 8, 40, 1), qRgb(255, 0, 0)), QRect(12, 0, 8, 1));
     }
 
     void clearBrushLeavesTheInside()
