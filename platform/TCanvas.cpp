@@ -2,6 +2,8 @@
 
 #include <QPen>
 
+#include <utility>
+
 namespace {
 
 // A box with elliptical corners; a rectangle has no corners, an ellipse is all corner.
@@ -25,6 +27,17 @@ struct Figure {
                         : py > box.bottom() - ry ? py - (box.bottom() - ry)
                         : 0.0;
         return (dx * dx) / (rx * rx) + (dy * dy) / (ry * ry) <= 1.0;
+    }
+
+    // The pixels of row y between left and right that the figure covers, first and last;
+    // none when first > last. A figure is convex, so they are one run, found from its ends.
+    std::pair<int, int> Row(int y, int left, int right) const
+    {
+        while (left <= right && !Covers(left, y))
+            ++left;
+        while (right >= left && !Covers(right, y))
+            --right;
+        return {left, right};
     }
 };
 
@@ -77,24 +90,27 @@ void TCanvas::DrawFigure(const QRect& box, int cornerWidth, int cornerHeight)
     const QColor brushColor = ToQColor(Brush.Color);
 
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        int runStart = box.left();
-        const QColor* runColor = nullptr;
-        auto flush = [&](int end) {
-            if (runColor)
-                painter_.fillRect(QRect(runStart, y, end - runStart, 1), *runColor);
+        const auto [left, right] = outer.Row(y, box.left(), box.right());
+        if (left > right)
+            continue;
+        const auto fill = [&](int from, int to, const QColor& color) {
+            if (from <= to)
+                painter_.fillRect(QRect(from, y, to - from + 1, 1), color);
         };
-        for (int x = box.left(); x <= box.right() + 1; ++x) {
-            const QColor* color = nullptr;
-            if (x <= box.right() && outer.Covers(x, y)) {
-                const bool onOutline = outlined && !inner.Covers(x, y);
-                color = onOutline ? &penColor : filled ? &brushColor : nullptr;
-            }
-            if (color != runColor) {
-                flush(x);
-                runStart = x;
-                runColor = color;
-            }
+        if (!outlined) {
+            if (filled)
+                fill(left, right, brushColor);
+            continue;
         }
+        const auto [innerLeft, innerRight] = inner.Row(y, left, right);
+        if (innerLeft > innerRight) {
+            fill(left, right, penColor);
+            continue;
+        }
+        fill(left, innerLeft - 1, penColor);
+        if (filled)
+            fill(innerLeft, innerRight, brushColor);
+        fill(innerRight + 1, right, penColor);
     }
 }
 
