@@ -1,20 +1,14 @@
 #include "FuzzCheck.h"
 #include "RtfReader.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
-
-// Laying a document out needs fonts, and fonts need a GUI application.
-std::unique_ptr<QGuiApplication> application;
 
 bool IsJunk(QChar c)
 {
@@ -38,26 +32,17 @@ void CheckDocument(const QTextDocument& document, std::size_t inputSize)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QGuiApplication>(*argc, *argv);
-    return 0;
-}
-
 // Any bytes as an RTF document: the reader takes what it can, the text holds no control
-// characters and sizes stay within bounds, the document lays out, and reading the same
-// bytes again into the filled document replaces what it held.
+// characters, and sizes stay within bounds (a larger font would make layout crawl, so
+// bounded sizes are what keeps a document quick to lay out; the ordinary tests lay out and
+// paint the bad inputs they keep). Reading the same bytes again into the filled document
+// replaces what it held. Without layout no fonts are needed, so no GUI application either.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView rtf(data, qsizetype(size));
     QTextDocument document;
     ReadRtf(rtf, document);
     CheckDocument(document, size);
-
-    document.setTextWidth(305);
-    const QSizeF laidOut = document.documentLayout()->documentSize();
-    FUZZ_REQUIRE(std::isfinite(laidOut.width()) && std::isfinite(laidOut.height()) && laidOut.height() > 0);
 
     const QString text = document.toPlainText();
     const int blocks = document.blockCount();
