@@ -85,6 +85,7 @@ private:
     ControlWord ReadControlWord();
     void ReadHexCharacter();
     void Apply(const ControlWord& word);
+    void AddByte(uchar byte);
     void AddText(QChar c);
     void EndTableEntry();
     void Flush();
@@ -125,13 +126,8 @@ void RtfParser::Read()
             else
                 AddText(QChar(';'));
             break;
-        case '\t':
-            AddText(QChar('\t'));
-            break;
         default:
-            // Line breaks in RTF are only there for the eye; other control bytes are junk.
-            if (uchar(c) >= 0x20 && c != 0x7F)
-                AddText(FromCp1252(uchar(c)));
+            AddByte(uchar(c));
         }
     }
     Flush();
@@ -210,7 +206,7 @@ void RtfParser::ReadHexCharacter()
     if (high < 0 || low < 0)
         return;
     pos_ += 2;
-    AddText(FromCp1252(uchar(high * 16 + low)));
+    AddByte(uchar(high * 16 + low));
 }
 
 void RtfParser::Apply(const ControlWord& word)
@@ -260,6 +256,14 @@ void RtfParser::Apply(const ControlWord& word)
         if (state.destination == Destination::Text)
             cursor_.insertBlock(QTextBlockFormat(), CharFormat());
     }
+}
+
+// A byte of text, raw or escaped. Line breaks in RTF are only there for the eye; other
+// control bytes but the tab are junk.
+void RtfParser::AddByte(uchar byte)
+{
+    if (byte == '\t' || (byte >= 0x20 && byte != 0x7F))
+        AddText(FromCp1252(byte));
 }
 
 void RtfParser::AddText(QChar c)

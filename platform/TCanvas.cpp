@@ -3,6 +3,8 @@
 #include <QPen>
 #include <cmath>
 
+#include <utility>
+
 namespace {
 
 // A box with elliptical corners; a rectangle has no corners, an ellipse is all corner.
@@ -25,6 +27,19 @@ struct Figure {
                         : py > box.bottom() - ry ? py - (box.bottom() - ry)
                         : 0.0;
         return (dx * dx) / (rx * rx) + (dy * dy) / (ry * ry) <= 1.0;
+    }
+
+    // The device pixels between left and right of the row whose centres lie at py that the
+    // figure covers, first and last; none when first > last. A figure is convex, so they are
+    // one run, found from its ends.
+    std::pair<int, int> Row(double py, int left, int right, double scale) const
+    {
+        const auto covers = [&](int x) { return Covers((x + 0.5) / scale, py); };
+        while (left <= right && !covers(left))
+            ++left;
+        while (right >= left && !covers(right))
+            --right;
+        return {left, right};
     }
 };
 
@@ -107,25 +122,27 @@ void TCanvas::DrawFigure(const QRect& box, int cornerWidth, int cornerHeight)
     const QRect device = OnDevice(box);
     for (int y = device.top(); y <= device.bottom(); ++y) {
         const double py = (y + 0.5) / scale_;
-        int runStart = device.left();
-        const QColor* runColor = nullptr;
-        auto flush = [&](int end) {
-            if (runColor)
-                painter_.fillRect(QRect(runStart, y, end - runStart, 1), *runColor);
+        const auto [left, right] = outer.Row(py, device.left(), device.right(), scale_);
+        if (left > right)
+            continue;
+        const auto fill = [&](int from, int to, const QColor& color) {
+            if (from <= to)
+                painter_.fillRect(QRect(from, y, to - from + 1, 1), color);
         };
-        for (int x = device.left(); x <= device.right() + 1; ++x) {
-            const double px = (x + 0.5) / scale_;
-            const QColor* color = nullptr;
-            if (x <= device.right() && outer.Covers(px, py)) {
-                const bool onOutline = outlined && !inner.Covers(px, py);
-                color = onOutline ? &penColor : filled ? &brushColor : nullptr;
-            }
-            if (color != runColor) {
-                flush(x);
-                runStart = x;
-                runColor = color;
-            }
+        if (!outlined) {
+            if (filled)
+                fill(left, right, brushColor);
+            continue;
         }
+        const auto [innerLeft, innerRight] = inner.Row(py, left, right, scale_);
+        if (innerLeft > innerRight) {
+            fill(left, right, penColor);
+            continue;
+        }
+        fill(left, innerLeft - 1, penColor);
+        if (filled)
+            fill(innerLeft, innerRight, brushColor);
+        fill(innerRight + 1, right, penColor);
     }
 }
 

@@ -278,15 +278,18 @@ void TForm::PlaceForFirstShow()
         MoveFrame(QPoint(around.x() + (around.width() - OuterWidth()) / 2, around.y() + (around.height() - OuterHeight()) / 2));
 }
 
+// The form hides itself and leaves the event unaccepted: Qt would go on to destroy the
+// native window of an accepted close, the next Show would build it again, and Qt 6.4 leaves
+// a connection to the destroyed window behind each time, so every later change of focus in
+// the form would cost a little more.
 void TForm::closeEvent(QCloseEvent* event)
 {
     TCloseAction action = caHide;
     Fire(OnClose, this, action);
-    if (action == caNone) {
-        event->ignore();
+    event->ignore();
+    if (action == caNone)
         return;
-    }
-    event->accept();
+    hide();
     if (Application() && Application()->MainForm() == this)
         Application()->quit();
 }

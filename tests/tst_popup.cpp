@@ -261,9 +261,12 @@ private slots:
         QVERIFY(highlight->Pinned());
         popup->SetBounds(QRect(50, 60, 260, 300));
         const QRect left = popup->OuterRect();
+        const QPlatformWindow* native = popup->windowHandle()->handle();
         popup->Close();
         QVERIFY(!popup->isVisible());
         QVERIFY(!highlight->Entered());
+        // Hidden, not destroyed: showing it again builds no new native window.
+        QCOMPARE(popup->windowHandle()->handle(), native);
         QCursor::setPos(CentreOf(highlight));
         QTRY_VERIFY(popup->isVisible());
         QCOMPARE(highlight->Popup(), popup);
@@ -280,8 +283,7 @@ private slots:
         QVERIFY(highlight->Popup()->isVisible());
         QCloseEvent close;
         QApplication::sendEvent(highlight->Popup(), &close);
-        QVERIFY(close.isAccepted());
-        highlight->Popup()->hide();
+        QVERIFY(!highlight->Popup()->isVisible());
         QVERIFY(!highlight->Entered());
         QVERIFY(!board.TopMenu("&Settings")->Items(0)->Checked());
     }

@@ -181,6 +181,7 @@ private slots:
         QTest::newRow("word at the end") << QByteArray("text\\fs") << "text";
         QTest::newRow("hex escape cut short") << QByteArray("a\\'4") << "a4";
         QTest::newRow("hex escape without hex") << QByteArray("a\\'zzb") << "azzb";
+        QTest::newRow("escaped control bytes") << QByteArray(R"(a\'08b\'09c\'0d\'0Ad\'7fe\'00)") << "ab\tcde";
         QTest::newRow("star at the top level") << QByteArray("a\\*b") << "a";
         QTest::newRow("very long word") << "\\" + QByteArray(100000, 'a') + " x" << "x";
         QTest::newRow("very long number") << "\\fs" + QByteArray(100000, '9') + " x" << "x";
