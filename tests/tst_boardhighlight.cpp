@@ -2,6 +2,7 @@
 #include "ControlParent.h"
 #include "PictureFixture.h"
 #include "SetupCtrls.h"
+#include "StretchedBoard.h"
 #include "TMainMenu.h"
 #include "TestMain.h"
 
@@ -31,41 +32,6 @@ QImage Blended(QImage image, float opacity, bool bright)
     BlendHighlight(image, image.width() - 1, image.height() - 1, opacity, clYellow, bright);
     return image;
 }
-
-// A board image with a picture in a shown window, and highlights placed on it.
-struct Board {
-    QWidget window;
-    TBoardImage* image = new TBoardImage(nullptr);
-    std::unique_ptr<TBoardImage> owned{image};
-
-    explicit Board(const TPicture& picture)
-    {
-        window.resize(400, 400);
-        image->SetAutoSize(false);
-        image->SetCenterOnForm(false);
-        image->SetStretch(true);
-        image->setGeometry(0, 0, 400, 400);
-        image->SetPicture(picture);
-        SetParentControl(image, &window);
-    }
-
-    template <class T = TBoardHighlight>
-    T* Add(QRect bounds, const QString& title, THighlightType type = htSettings)
-    {
-        auto* highlight = new T(image);
-        highlight->setGeometry(bounds);
-        highlight->SetTitle(title);
-        highlight->SetHighlightType(type);
-        SetParentControl(highlight, image);
-        return highlight;
-    }
-
-    bool Show()
-    {
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
-};
 
 class PaintCounter : public QObject {
 public:

@@ -2,6 +2,7 @@
 #include "ControlParent.h"
 #include "PictureFixture.h"
 #include "SetupCtrls.h"
+#include "StretchedBoard.h"
 #include "TForm.h"
 #include "TestMain.h"
 
@@ -39,33 +40,6 @@ QRect BoxOf(const QImage& image, QRgb color, QRect region)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
-
-// A stretched 400 by 400 board image in a shown window.
-struct Board {
-    QWidget window;
-    TBoardImage* image = new TBoardImage(nullptr);
-    std::unique_ptr<TBoardImage> owned{image};
-
-    explicit Board(const TPicture& picture)
-    {
-        window.resize(400, 400);
-        image->SetAutoSize(false);
-        image->SetCenterOnForm(false);
-        image->SetStretch(true);
-        image->setGeometry(0, 0, 400, 400);
-        image->SetPicture(picture);
-        SetParentControl(image, &window);
-    }
-
-    TBoardHighlight* Add(QRect bounds, const QString& title)
-    {
-        auto* highlight = new TBoardHighlight(image);
-        highlight->setGeometry(bounds);
-        highlight->SetTitle(title);
-        SetParentControl(highlight, image);
-        return highlight;
-    }
-};
 
 } // namespace
 
