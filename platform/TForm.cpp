@@ -76,6 +76,11 @@ void TForm::SetFontHeight(int height)
     setFont(font);
 }
 
+TMainMenu* TForm::Menu() const
+{
+    return menu_;
+}
+
 void TForm::SetMenu(TMainMenu* menu)
 {
     menu_ = menu;

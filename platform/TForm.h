@@ -57,7 +57,7 @@ public:
     int FontHeight() const { return -font().pixelSize(); }
     void SetFontHeight(int height);
 
-    TMainMenu* Menu() const { return menu_; }
+    TMainMenu* Menu() const;
     void SetMenu(TMainMenu* menu);
 
     void SetFormStyle(TFormStyle style);
@@ -67,8 +67,7 @@ public:
 
     int Left() const { return FramePosition().x(); }
     int Top() const { return FramePosition().y(); }
-    void SetLeft(int left) { MoveFrame(QPoint(left, Top())); }
-    void SetTop(int top) { MoveFrame(QPoint(Left(), top)); }
+    // Places the frame's top-left corner, also before the window manager has framed the window.
     void SetLeftTop(QPoint frameTopLeft) { MoveFrame(frameTopLeft); }
     int OuterWidth() const;
     int OuterHeight() const;
@@ -121,7 +120,7 @@ private:
     void PlaceForFirstShow();
 
     QWidget* client_;
-    TMainMenu* menu_ = nullptr;
+    TComponentRef<TMainMenu> menu_;
     TColor color_ = clBtnFace;
     TPosition position_ = poDesigned;
     bool placed_ = false;

@@ -227,10 +227,11 @@ private slots:
         auto* highlight = board.Add("A1", QRect(10, 10, 20, 20), "A");
         QVERIFY(board.Show());
         QCOMPARE(highlight->Menu(), board.menu);
-        board.form.SetMenu(nullptr);
         delete board.menu;
         QVERIFY(!highlight->Menu());
         QVERIFY(!board.image->Menu());
+        QVERIFY(!board.form.Menu());
+        board.form.SetClientSize(300, 200);
         highlight->MenuItemClick(highlight);
         QVERIFY(ShownPinned(highlight));
         highlight->NextButtonClick(nullptr);
