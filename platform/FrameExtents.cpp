@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -29,6 +30,21 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_windo
         return std::nullopt;
     const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+// Whether the window manager says it answers frame-extent requests (_NET_SUPPORTED on the
+// root window); without a window manager nobody would answer.
+bool WindowManagerAnswers(xcb_connection_t* connection, xcb_atom_t request)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+    const auto cookie = xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 1024);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(xcb_get_property_reply(connection, cookie, nullptr), &free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, request) != atoms + count;
 }
 
 struct X11 {
@@ -55,6 +71,8 @@ std::optional<X11> Connect()
 // moment is taken to put no frame around it.
 QMargins AskWindowManager(const X11& x, xcb_window_t window)
 {
+    if (!WindowManagerAnswers(x.connection, x.request))
+        return {};
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;

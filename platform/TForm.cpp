@@ -7,6 +7,7 @@
 #include "TMainMenu.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -142,6 +143,11 @@ int TForm::OuterHeight() const
 {
     const QMargins frame = Frame();
     return height() + frame.top() + frame.bottom();
+}
+
+bool TForm::ContainsCursor() const
+{
+    return OuterRect().contains(QCursor::pos());
 }
 
 void TForm::SetOuterSize(int width, int height)

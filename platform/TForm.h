@@ -75,6 +75,8 @@ public:
     // Left, top and outer size at once.
     void SetBounds(const QRect& outer);
     QRect OuterRect() const { return QRect(Left(), Top(), OuterWidth(), OuterHeight()); }
+    // Whether the mouse cursor is over the window, frame included.
+    bool ContainsCursor() const;
 
     int ClientWidth() const { return client_->width(); }
     int ClientHeight() const { return client_->height(); }

@@ -9,6 +9,8 @@
 #include "TMenuItem.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,15 @@ const KindMenuRow& KindMenuOf(THighlightType type)
     return rows[std::min<std::size_t>(type, std::size(rows) - 1)];
 }
 
+// The first item of menu whose caption is exactly caption, ampersands included.
+TMenuItem* ItemCaptioned(const TMenuItem& menu, const QString& caption)
+{
+    for (int i = 0; i < menu.Count(); ++i)
+        if (menu.Items(i)->Caption() == caption)
+            return menu.Items(i);
+    return nullptr;
+}
+
 // A title without a letter or underscore reduces to nothing, and a bare number is no name.
 const QString kFallbackStem = QStringLiteral("Highlight");
 
@@ -47,12 +58,7 @@ TMenuItem* TBoardHighlight::KindMenu() const
 {
     if (!menu_)
         return nullptr;
-    const QString caption = QString::fromLatin1(KindMenuOf(highlightType_).caption);
-    TMenuItem* bar = menu_->Items();
-    for (int i = 0; i < bar->Count(); ++i)
-        if (bar->Items(i)->Caption() == caption)
-            return bar->Items(i);
-    return nullptr;
+    return ItemCaptioned(*menu_->Items(), QString::fromLatin1(KindMenuOf(highlightType_).caption));
 }
 
 // Every kind menu with the kind's caption is searched, so any twin finds the group's item.
@@ -62,14 +68,10 @@ TMenuItem* TBoardHighlight::OwnMenuItem() const
         return nullptr;
     const QString caption = QString::fromLatin1(KindMenuOf(highlightType_).caption);
     TMenuItem* bar = menu_->Items();
-    for (int i = 0; i < bar->Count(); ++i) {
-        const TMenuItem* kindMenu = bar->Items(i);
-        if (kindMenu->Caption() != caption)
-            continue;
-        for (int j = 0; j < kindMenu->Count(); ++j)
-            if (kindMenu->Items(j)->Caption() == title_)
-                return kindMenu->Items(j);
-    }
+    for (int i = 0; i < bar->Count(); ++i)
+        if (bar->Items(i)->Caption() == caption)
+            if (TMenuItem* item = ItemCaptioned(*bar->Items(i), title_))
+                return item;
     return nullptr;
 }
 
@@ -89,10 +91,8 @@ void TBoardHighlight::AddMenuItems()
         while (index < bar->Count() && !row.before.contains(bar->Items(index)->Caption()))
             ++index;
         bar->Insert(index, kindMenu);
-    } else {
-        for (int j = 0; j < kindMenu->Count(); ++j)
-            if (kindMenu->Items(j)->Caption() == title_)
-                return;
+    } else if (ItemCaptioned(*kindMenu, title_)) {
+        return;
     }
     if (title_.isEmpty())
         return;
@@ -123,34 +123,28 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* panel)
         return;
     }
     const QWidget* parent = ParentControl(this);
-    const auto others = [&](auto&& visit) {
-        if (!parent)
-            return;
-        for (QObject* child : parent->children()) {
-            auto* other = dynamic_cast<TBoardHighlight*>(child);
-            if (other != this && IsExactly<TBoardHighlight>(other))
-                visit(*other);
-        }
-    };
-    const TBoardHighlight* holder = nullptr;
-    others([&](const TBoardHighlight& other) {
-        if (!holder && other.RadioPanel() == panel && (other.title_ != title_ || other.highlightType_ != highlightType_))
-            holder = &other;
+    std::vector<TBoardHighlight*> others;
+    if (parent)
+        for (QObject* child : parent->children())
+            if (auto* other = dynamic_cast<TBoardHighlight*>(child); other != this && IsExactly<TBoardHighlight>(other))
+                others.push_back(other);
+    // Linked highlights are those of the same title and kind, the twins' rule under any parent.
+    const auto holder = std::ranges::find_if(others, [&](const TBoardHighlight* other) {
+        return other->RadioPanel() == panel && !IsTwinOf(other);
     });
-    if (holder) {
+    if (holder != others.end()) {
         if (const auto* designed = dynamic_cast<const TComponent*>(parent); designed && designed->IsDesigning())
-            MessageDlg(panel->Name() + " has already been assigned to " + holder->Name() + ".", mtError, mbOK);
+            MessageDlg(panel->Name() + " has already been assigned to " + (*holder)->Name() + ".", mtError, mbOK);
         return;
     }
     radioPanel_ = panel;
     if (!IsDesigning() || IsLoading())
         return;
-    others([&](TBoardHighlight& other) {
-        if (other.title_ == title_ && other.highlightType_ == highlightType_ && other.RadioPanel() != panel
-            && MessageDlg(Name() + "'s RadioPanel property changed. Synchronize linked component " + other.Name() + "?",
+    for (TBoardHighlight* other : others)
+        if (IsTwinOf(other) && other->RadioPanel() != panel
+            && MessageDlg(Name() + "'s RadioPanel property changed. Synchronize linked component " + other->Name() + "?",
                           mtConfirmation, mbYes | mbNo) == mrYes)
-            other.AssignRadioPanel(panel);
-    });
+            other->AssignRadioPanel(panel);
 }
 
 void TBoardHighlight::AssignRadioPanel(TRadioPanel* panel)

@@ -5,7 +5,6 @@
 #include "TBoardImage.h"
 #include "TPopupForm.h"
 
-#include <QCursor>
 #include <iterator>
 
 TBoardHighlight::TBoardHighlight(TComponent* owner)
@@ -100,7 +99,7 @@ void TBoardHighlight::CMMouseLeave(int wParam)
     if (!entered_)
         return;
     if (popup_ && !pinned_) {
-        if (popup_->OuterRect().contains(QCursor::pos())) {
+        if (popup_->ContainsCursor()) {
             popup_->SetCloseOnLeave(true);
             PinPopup();
         } else {

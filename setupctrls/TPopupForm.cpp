@@ -2,7 +2,6 @@
 
 #include "TBoardHighlight.h"
 
-#include <QCursor>
 
 TPopupForm::TPopupForm(TBoardHighlight* highlight)
     : TForm(highlight)
@@ -33,6 +32,6 @@ void TPopupForm::leaveEvent(QEvent* event)
 // outside the whole window, frame included, has left it.
 void TPopupForm::CMMouseLeave()
 {
-    if (closeOnLeave_ && !OuterRect().contains(QCursor::pos()))
+    if (closeOnLeave_ && !ContainsCursor())
         Close();
 }

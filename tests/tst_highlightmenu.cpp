@@ -266,10 +266,14 @@ private slots:
     void panelLinkRuleInTheDesigner()
     {
         BoardFixture board;
+        // The first question is answered Yes, every later one No.
         QStringList texts;
+        int questions = 0;
         SetMessageBoxHandler([&](const QString& text, const QString& caption, unsigned flags) {
             texts << caption + ": " + text + ((flags & MB_YESNO) ? " [yes/no]" : "");
-            return int(IDOK);
+            if (!(flags & MB_YESNO))
+                return int(IDOK);
+            return ++questions == 1 ? int(IDYES) : int(IDNO);
         });
         const auto restore = qScopeGuard([] { SetMessageBoxHandler({}); });
         TRadioPanel* panel = board.Panel("BasePanel", QRect(0, 0, 10, 10));
@@ -286,11 +290,6 @@ private slots:
         QCOMPARE(texts, QStringList{"Error: BasePanel has already been assigned to First."});
 
         texts.clear();
-        int asked = 0;
-        SetMessageBoxHandler([&](const QString& text, const QString& caption, unsigned flags) {
-            texts << caption + ": " + text + ((flags & MB_YESNO) ? " [yes/no]" : "");
-            return ++asked == 1 ? int(IDYES) : int(IDNO);
-        });
         first->SetRadioPanel(next);
         QCOMPARE(first->RadioPanel(), next);
         QCOMPARE(texts, (QStringList{"Confirm: First's RadioPanel property changed. Synchronize linked component Linked? [yes/no]",
