@@ -1,5 +1,6 @@
 #include "BlendHighlight.h"
 #include "ControlParent.h"
+#include "IdleLoop.h"
 #include "PictureFixture.h"
 #include "SetupCtrls.h"
 #include "StretchedBoard.h"
@@ -244,16 +245,18 @@ private slots:
         auto* twin = board.Add(QRect(50, 0, 40, 40), "A");
         QVERIFY(board.Show());
         QTRY_VERIFY(twin->Prepared());
+        QVERIFY(RunUntilIdle());
         PaintCounter firstPaints(first);
         PaintCounter twinPaints(twin);
         first->CMMouseEnter(0);
         QCOMPARE(EnteredStates({first, twin}), (QList<bool>{true, true}));
-        QTRY_VERIFY(firstPaints.paints > 0 && twinPaints.paints > 0);
+        QVERIFY(RunUntilIdle());
+        QVERIFY(firstPaints.paints > 0 && twinPaints.paints > 0);
         firstPaints.paints = twinPaints.paints = 0;
         first->CMMouseEnter(0);
         twin->CMMouseEnter(1);
         first->CMMouseEnter(1);
-        QTest::qWait(30);
+        QVERIFY(RunUntilIdle());
         QCOMPARE(firstPaints.paints + twinPaints.paints, 0);
     }
 

@@ -1,4 +1,5 @@
 #include "ControlParent.h"
+#include "IdleLoop.h"
 #include "PictureFixture.h"
 #include "SetupCtrls.h"
 #include "TestMain.h"
@@ -160,7 +161,7 @@ private slots:
         });
         placed.parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&placed.parent));
-        QTest::qWait(20);
+        QVERIFY(RunUntilIdle());
         QVERIFY(!paintedAt.isEmpty());
         QCOMPARE(paintedAt.first(), QPoint(300, 150));
         QCOMPARE(movesAfterPaint, 0);
@@ -230,7 +231,7 @@ private slots:
         image->setMaximumHeight(maxHeight);
         image->SetPicture(FlatPicture(600, 650, Qt::white));
         image->grab();
-        QTest::qWait(10);
+        QVERIFY(RunUntilIdle());
         QCOMPARE(image->pos(), QPoint(10, 20));
         QCOMPARE(image->height(), height);
         image->SetPicture(TPicture()); // the picture would cover the frame

@@ -1,4 +1,5 @@
 #include "ControlParent.h"
+#include "IdleLoop.h"
 #include "MessageBox.h"
 #include "TCanvas.h"
 #include "TComboBox.h"
@@ -227,7 +228,7 @@ private slots:
         QTRY_VERIFY(!list->hasFocus());
         list->hidePopup();
         QTRY_VERIFY(list->hasFocus());
-        QTest::qWait(20);
+        QVERIFY(RunUntilIdle());
         QCOMPARE(enters, 2);
     }
 

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "IdleLoop.h"
 #include "TButton.h"
 #include "TMainForm.h"
 #include "TMemo.h"
@@ -182,7 +183,7 @@ private slots:
         QTRY_VERIFY(highlight->PopupActive() && twin->PopupActive());
 
         QCursor::setPos(CentreOf(panel));
-        QTest::qWait(20);
+        QVERIFY(RunUntilIdle());
         QVERIFY(popup->isVisible());
 
         QCursor::setPos(board.form.ClientArea()->mapToGlobal(kAwayFromEverything));
@@ -222,7 +223,7 @@ private slots:
         QCursor::setPos(board.image->mapToGlobal(QPoint(150, 150)));
         QCursor::setPos(CentreOf(highlight->Popup()));
         QCursor::setPos(board.form.ClientArea()->mapToGlobal(kAwayFromEverything));
-        QTest::qWait(20);
+        QVERIFY(RunUntilIdle());
         QVERIFY(highlight->Popup()->isVisible());
         QVERIFY(highlight->Entered());
     }
@@ -329,7 +330,7 @@ private slots:
         QCursor::setPos(CentreOf(highlight));
         QTRY_VERIFY(highlight->Entered());
         QCursor::setPos(board.image->mapToGlobal(QPoint(150, 150)));
-        QTest::qWait(20);
+        QVERIFY(RunUntilIdle());
         QVERIFY(highlight->Entered());
         QVERIFY(!highlight->Popup());
         QCOMPARE(BoardFixture::PopupCount(), 0);

@@ -1,5 +1,6 @@
 // Thousands of random things a person can do to the main window, in a seeded order that a
 // failure can be replayed with: QX_SOAK_SEED=<seed> QX_SOAK_STEPS=<steps> tst_soak
+#include "IdleLoop.h"
 #include "JumperLogic.h"
 #include "MessageBox.h"
 #include "TButton.h"
@@ -184,7 +185,7 @@ private slots:
         Soak soak(*form, seed);
         for (unsigned step = 0; step < steps; ++step)
             soak.Step();
-        QTest::qWait(50);
+        QVERIFY(RunUntilIdle());
 
         QCOMPARE(reports, QStringList());
         std::map<std::pair<QString, qintptr>, int> popups;

@@ -1,4 +1,5 @@
 #include "ControlParent.h"
+#include "IdleLoop.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
 #include "TestMain.h"
@@ -244,13 +245,14 @@ private slots:
             [&](bool change) { jumper->SetOrientation(change ? otDown : jumper->Orientation()); },
         };
         for (const auto& set : setters) {
-            QCoreApplication::processEvents();
+            QVERIFY(RunUntilIdle());
             jumper->paints = 0;
             set(false);
-            QTest::qWait(20);
+            QVERIFY(RunUntilIdle());
             QCOMPARE(jumper->paints, 0);
             set(true);
-            QTRY_COMPARE(jumper->paints, 1);
+            QVERIFY(RunUntilIdle());
+            QCOMPARE(jumper->paints, 1);
         }
     }
 
