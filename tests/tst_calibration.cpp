@@ -322,7 +322,9 @@ private slots:
         });
         clock.start();
         description.StartClick();
-        QTest::qWait(40);
+        // Time passes with the loop at rest, so the first period cannot end before it is
+        // started afresh, however long the machine keeps this process waiting.
+        QTest::qSleep(40);
         const qint64 restartedAt = clock.elapsed();
         supporter->SetOnBeginCalib({});
         QTRY_COMPARE(passTimes.size(), 3);
