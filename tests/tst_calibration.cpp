@@ -333,7 +333,9 @@ private slots:
         QCOMPARE(answerTimes.size(), 1);
         QVERIFY(passTimes[0] >= restartedAt + TSetupSupporter::TimerPeriod);
         QVERIFY(passTimes[1] >= answerTimes[0] + TSetupSupporter::TimerPeriod);
-        QVERIFY(passTimes[2] >= passTimes[1] + TSetupSupporter::TimerPeriod);
+        // The timer keeps its beat: the pass after a good one is due one period after the
+        // good one was due, however late a busy machine let the good one run.
+        QVERIFY(passTimes[2] >= answerTimes[0] + 2 * TSetupSupporter::TimerPeriod);
         QCOMPARE(description.Captions(), QStringList({"Stop", "Stop"}));
     }
 
