@@ -4,14 +4,19 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
+#include <functional>
 
 namespace {
+
+// What a loaded machine may take to start the program, or to have the window manager and the
+// program answer a step; a step that works takes a fraction of it.
+constexpr int kPatience = 30000;
 
 QString Run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(5000);
+    process.waitForFinished(kPatience);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -51,6 +56,11 @@ void Keys(const QStringList& keys)
     Run("xdotool", QStringList{"key", "--delay", "30"} + keys);
 }
 
+bool WaitFor(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, kPatience);
+}
+
 constexpr QRgb kGrey = 0x808080;   // an open jumper's body
 constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap
 constexpr QRgb kWhite = 0xFFFFFF;  // the main window's colour
@@ -72,35 +82,65 @@ class TestDesktop : public QObject {
     // Where the popup's client area shows its controls: the panel sits at its top left.
     QPoint PopupClientOrigin() const { return ClientRect(FindWindow("Base Address")).topLeft(); }
 
-    void Hover(QPoint at)
+    // The pointer comes to the point by a move, also when it is there already.
+    static bool Hover(QPoint at)
     {
         QCursor::setPos(at + QPoint(3, 0));
-        QTest::qWait(50);
+        if (!WaitFor([&] { return QCursor::pos() == at + QPoint(3, 0); }))
+            return false;
         QCursor::setPos(at);
+        return true;
     }
 
-private slots:
-    void initTestCase()
+    // The help opens by itself once, shortly after start; closed from the window manager,
+    // it is out of the way of the pointer and the keyboard.
+    bool helpDismissed = false;
+    bool DismissHelp()
     {
-        screen = QGuiApplication::primaryScreen()->geometry();
-        QCursor::setPos(screen.bottomRight() - QPoint(5, 5));
-        program.start(QStringLiteral(QX_PROGRAM), {});
-        QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!(mainWindow = FindWindow("Setup")).isEmpty(), 10000);
+        if (helpDismissed)
+            return true;
+        QString help;
+        if (!WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); })
+            || !WaitFor([&] { return Run("xdotool", {"getactivewindow"}).trimmed() == help; }))
+            return false;
+        Keys({"alt+F4"});
+        helpDismissed = WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); });
+        return helpDismissed;
     }
 
-    void cleanupTestCase()
+    // The Base Address popup, opened from its ring when it is not open yet.
+    bool OpenPopup()
     {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
+        if (!DismissHelp())
+            return false;
+        if (!FindWindow("Base Address").isEmpty())
+            return true;
+        return Hover(RingCentre()) && WaitFor([] { return !FindWindow("Base Address").isEmpty(); });
     }
 
-    // Maximised, with the photograph centred on the window's outer size, frame included.
-    void startsMaximisedWithTheBoardCentred()
+    // A click in the popup's address box and 2A8 typed there: the jumpers on the screen follow,
+    // which also shows that the popup was still open after everything sent before.
+    bool TypeAddress()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(ClientRect(mainWindow).width(), screen.width(), 20000);
+        const QPoint origin = PopupClientOrigin();
+        if (!Hover(origin + QPoint(20 + 28, 55 + 10)))
+            return false;
+        Run("xdotool", {"click", "1"});
+        Keys({"ctrl+a", "2", "A", "8"});
+        const QList<QRgb> expected{kGrey, kMaroon, kGrey, kMaroon, kGrey, kMaroon, kGrey}; // 2A8: A4, A6, A8 fitted
+        return WaitFor([&] {
+            for (int n = 0; n < 7; ++n)
+                if (ScreenPixel(origin + QPoint(120 + 17, 8 + 20 * n + 9)) != expected[n])
+                    return false;
+            return true;
+        });
+    }
+
+    // Maximised, with the photograph drawn centred on the window's outer size, frame included:
+    // where every later step finds the photograph and its ring.
+    void FindThePhotograph()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(ClientRect(mainWindow).width(), screen.width(), kPatience);
         const QMargins frame = FrameOf(mainWindow);
         const QRect client = ClientRect(mainWindow);
         const QSize outer(client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
@@ -119,20 +159,45 @@ private slots:
             imageOnScreen = QPoint(client.x() + imageInClient.x(), y);
             return y - clientTop;
         };
-        QTRY_COMPARE(photographTop(), imageInClient.y());
-        QCOMPARE(ScreenPixel(imageOnScreen + QPoint(-1, 20)), kWhite);
-        QVERIFY(ScreenPixel(imageOnScreen + QPoint(0, 20)) != kWhite);
+        QTRY_COMPARE_WITH_TIMEOUT(photographTop(), imageInClient.y(), kPatience);
 
         // The panel's place in the description, moved by as much as the image moved, used
         // as screen coordinates as it stands.
         expectedPopup = imageInClient + QPoint(608 - 195, 8 - 53);
     }
 
+private slots:
+    void initTestCase()
+    {
+        screen = QGuiApplication::primaryScreen()->geometry();
+        QCursor::setPos(screen.bottomRight() - QPoint(5, 5));
+        program.start(QStringLiteral(QX_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!(mainWindow = FindWindow("Setup")).isEmpty(), kPatience);
+        FindThePhotograph();
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    // Maximised, with the photograph centred on the window's outer size, frame included.
+    void startsMaximisedWithTheBoardCentred()
+    {
+        QCOMPARE(ClientRect(mainWindow).width(), screen.width());
+        QCOMPARE(ScreenPixel(imageOnScreen + QPoint(-1, 20)), kWhite);
+        QVERIFY(ScreenPixel(imageOnScreen + QPoint(0, 20)) != kWhite);
+    }
+
     // About 100 ms after start the help window opens by itself, centred over the main window.
     void helpOpensByItself()
     {
         QString help;
-        QTRY_VERIFY(!(help = FindWindow("Instructions for Settings utility")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!(help = FindWindow("Instructions for Settings utility")).isEmpty(), kPatience);
         const QMargins helpFrame = FrameOf(help);
         const QMargins mainFrame = FrameOf(mainWindow);
         const QRect helpOuter = ClientRect(help) + helpFrame;
@@ -144,28 +209,33 @@ private slots:
     // pointer can wander over the photograph; Done closes it.
     void startOpensThePinnedBaseAddressPopup()
     {
+        QString help;
+        QTRY_VERIFY_WITH_TIMEOUT(!(help = FindWindow("Instructions for Settings utility")).isEmpty(), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(Run("xdotool", {"getactivewindow"}).trimmed(), help, kPatience);
         Keys({"Return"});
-        QTRY_VERIFY(FindWindow("Instructions for Settings utility").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Instructions for Settings utility").isEmpty(), kPatience);
+        helpDismissed = true;
         QString popup;
-        QTRY_VERIFY(!(popup = FindWindow("Base Address")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!(popup = FindWindow("Base Address")).isEmpty(), kPatience);
         const QMargins frame = FrameOf(popup);
-        QTRY_COMPARE(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup);
-        Hover(imageOnScreen + QPoint(60, 200));
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup, kPatience);
+        QVERIFY(Hover(imageOnScreen + QPoint(60, 200)));
+        QVERIFY(TypeAddress());
         QVERIFY(!FindWindow("Base Address").isEmpty());
         const QRect client = ClientRect(popup);
-        Hover(client.topLeft() + QPoint(client.width() - 64 + 29, client.height() - 44 + 12));
+        QVERIFY(Hover(client.topLeft() + QPoint(client.width() - 64 + 29, client.height() - 44 + 12)));
         Run("xdotool", {"click", "1"});
-        QTRY_VERIFY(FindWindow("Base Address").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kPatience);
     }
 
     void hoverOpensThePopupWhereTheDescriptionPutThePanel()
     {
-        Hover(RingCentre());
+        QVERIFY(DismissHelp());
+        QVERIFY(Hover(RingCentre()));
         QString popup;
-        QTRY_VERIFY(!(popup = FindWindow("Base Address")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!(popup = FindWindow("Base Address")).isEmpty(), kPatience);
         const QMargins frame = FrameOf(popup);
-        QTRY_COMPARE(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup);
+        QTRY_COMPARE_WITH_TIMEOUT(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup, kPatience);
         const QRect client = ClientRect(popup);
         QCOMPARE(client.width() + frame.left() + frame.right(), std::max(194, 185 + frame.left() + frame.right()));
         QCOMPARE(client.height(), 153 + 58 + 51);
@@ -175,40 +245,38 @@ private slots:
     // typed there.
     void typingAnAddressSetsTheJumpers()
     {
-        const QPoint origin = PopupClientOrigin();
-        Hover(origin + QPoint(100, 180));
-        QTest::qWait(100);
+        QVERIFY(OpenPopup());
+        QVERIFY(Hover(PopupClientOrigin() + QPoint(100, 180)));
+        QVERIFY(TypeAddress());
         QVERIFY(!FindWindow("Base Address").isEmpty());
-        Hover(origin + QPoint(20 + 28, 55 + 10));
-        Run("xdotool", {"click", "1"});
-        Keys({"ctrl+a", "2", "A", "8"});
-        const QList<QRgb> expected{kGrey, kMaroon, kGrey, kMaroon, kGrey, kMaroon, kGrey}; // 2A8: A4, A6, A8 fitted
-        for (int n = 0; n < 7; ++n)
-            QTRY_COMPARE(ScreenPixel(origin + QPoint(120 + 17, 8 + 20 * n + 9)), expected[n]);
     }
 
     // Moved in from the ring, the popup closes once the pointer leaves it.
     void leavingThePinnedPopupClosesIt()
     {
-        Hover(imageOnScreen + QPoint(60, 200));
-        QTRY_VERIFY(FindWindow("Base Address").isEmpty());
+        QVERIFY(OpenPopup());
+        QVERIFY(Hover(PopupClientOrigin() + QPoint(100, 180)));
+        QVERIFY(Hover(imageOnScreen + QPoint(60, 200)));
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kPatience);
     }
 
     void unpinnedPopupClosesWhenThePointerLeavesForThePhotograph()
     {
-        Hover(RingCentre());
-        QTRY_VERIFY(!FindWindow("Base Address").isEmpty());
-        Hover(imageOnScreen + QPoint(60, 200));
-        QTRY_VERIFY(FindWindow("Base Address").isEmpty());
+        QVERIFY(DismissHelp());
+        QVERIFY(Hover(RingCentre()));
+        QTRY_VERIFY_WITH_TIMEOUT(!FindWindow("Base Address").isEmpty(), kPatience);
+        QVERIFY(Hover(imageOnScreen + QPoint(60, 200)));
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kPatience);
     }
 
     // File, Exit from the keyboard ends the program.
     void fileExitEndsTheProgram()
     {
-        Hover(imageOnScreen + QPoint(-100, 50));
+        QVERIFY(DismissHelp());
+        QVERIFY(Hover(imageOnScreen + QPoint(-100, 50)));
         Run("xdotool", {"click", "1"});
         Keys({"alt+f", "e"});
-        QVERIFY(program.waitForFinished(5000));
+        QVERIFY(program.waitForFinished(kPatience));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }

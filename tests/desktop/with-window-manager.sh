@@ -9,9 +9,10 @@ fi
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    # The work area is among the last things openbox sets up before it manages windows.
-    xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -q '_NET_WORKAREA(CARDINAL)' && break
+# The work area is among the last things openbox sets up before it manages windows; a program
+# started before that gets no frame and no maximising. A busy machine may take many seconds.
+until xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep '_NET_WORKAREA(CARDINAL)' >/dev/null; do
+    kill -0 $wm 2>/dev/null || { echo "openbox ended before it managed any window" >&2; exit 1; }
     sleep 0.05
 done
 "$@"
