@@ -19,9 +19,14 @@ tests() {
 
 failed=()
 while IFS=$'\t' read -r name environment command; do
+    if [ -z "$command" ]; then
+        echo "FAIL  $name is not built"
+        failed+=("$name")
+        continue
+    fi
     eval "program=($command)"
     read -ra variables <<<"$environment"
-    functions=$(env "${variables[@]}" "${program[@]}" -functions | sed -n 's/()$//p')
+    functions=$(env "${variables[@]}" "${program[@]}" -functions 2>/dev/null | sed -n 's/()$//p')
     for function in $functions; do
         if env "${variables[@]}" "${program[@]}" "$function" >"$log/out" 2>&1; then
             echo "pass  $name $function"
