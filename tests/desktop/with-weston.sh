@@ -28,7 +28,15 @@ stop_weston() {
     fi
     rm -rf "$runtime"
 }
+program=
+# A signal ends the program too, and the session with it: only a shell that catches a signal
+# runs its exit trap.
+stop_all() {
+    [ -z "$program" ] || kill -TERM "$program" 2>/dev/null || true
+    exit 1
+}
 trap stop_weston EXIT
+trap stop_all INT TERM HUP PIPE
 fail() {
     echo "with-weston: $*" >&2
     cat "$log" >&2
@@ -60,6 +68,9 @@ if [ ${#xwayland[@]} -gt 0 ]; then
     DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
     export DISPLAY
 fi
+# In the background, so that a signal reaches the trap while the program runs.
+"$@" &
+program=$!
 status=0
-"$@" || status=$?
+wait "$program" || status=$?
 exit $status
