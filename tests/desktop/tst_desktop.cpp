@@ -1,19 +1,12 @@
 // The real program on an X display under a window manager, started as a user starts it and
 // driven through the pointer and the keyboard; what it does is read back from the screen.
-#include <QProcess>
+#include "ToolOutput.h"
+
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
 namespace {
-
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(5000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The first visible top-level window with this exact caption, or 0.
 QString FindWindow(const QString& caption)

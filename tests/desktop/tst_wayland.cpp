@@ -1,29 +1,22 @@
 // The real program in a Wayland session, started as a desktop starts it: no platform chosen.
 // Run under with-weston.sh, once with XWayland and once without; each test skips the session
 // it is not for.
-#include <QProcess>
+#include "ToolOutput.h"
+
 #include <QtTest>
 
 namespace {
 
-QString Output(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The X11 windows with a name, one a line.
 QString XWindows()
 {
-    return Output("xwininfo", {"-root", "-tree"});
+    return Run("xwininfo", {"-root", "-tree"});
 }
 
 // The compositor's own account of the surfaces it shows, each with its role, client and title.
 QString SceneGraph()
 {
-    return Output("weston-debug", {"scene-graph"});
+    return Run("weston-debug", {"scene-graph"});
 }
 
 const QString kNotice = "qx7700-setup: this Wayland session has no X server (XWayland), so the compositor places "
