@@ -156,7 +156,7 @@ QString Output(const QCommandLineParser& parser, const Options& options)
 
 } // namespace
 
-int RunCommandLine(int argc, char* argv[])
+int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
 {
     // The core application only: a question on the command line must not need a display.
     QCoreApplication application(argc, argv);
@@ -165,13 +165,15 @@ int RunCommandLine(int argc, char* argv[])
 
     const Options options;
     QCommandLineParser parser;
+    // "-platform=x" is then one unknown option, not fifteen unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Shows how to set the jumpers of the QX-7700 card. Without options it opens its window; with "
                        "one of --address, --jumpers and --channel it answers here, without a window or a display."));
     parser.addOptions({options.address, options.jumpers, options.channel, options.json, options.help, options.version});
 
     try {
-        if (!parser.parse(QCoreApplication::arguments())) {
+        if (!parser.parse(QStringList{QCoreApplication::arguments().constFirst()} + arguments)) {
             QString fault = parser.errorText();
             if (fault.endsWith(u'.'))
                 fault.chop(1);

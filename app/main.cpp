@@ -1,19 +1,33 @@
 #include "Accessibility.h"
 #include "CommandLine.h"
 #include "DesktopIdentity.h"
-#include "DisplayCheck.h"
 #include "ExceptionGuard.h"
+#include "PlatformChoice.h"
+#include "QtOptions.h"
 #include "TApplication.h"
 #include "TMainForm.h"
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1)
-        return RunCommandLine(argc, argv);
-    if (!DisplayAvailable())
-        return ExplainMissingDisplay();
+    // Qt's own options start the window like no options at all; any other means the command line.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const SplitArguments split = SplitQtOptions(arguments);
+    if (!split.own.isEmpty())
+        return RunCommandLine(argc, argv, split.own);
+
+    const PlatformChoice choice = ChoosePlatform(QProcessEnvironment::systemEnvironment(), split.qt);
+    if (!choice.notice.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(choice.notice));
+    if (!choice.hasDisplay)
+        return 1;
+    if (!choice.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
+
     TApplication application(argc, argv);
     SetDesktopIdentity();
     InstallAccessibility();

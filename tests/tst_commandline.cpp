@@ -20,6 +20,15 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
+// Whether the process's main thread sleeps in poll(), which it first does in its event loop,
+// waiting for events once the window is shown. Linux names the kernel function a sleeping
+// thread waits in; the parent process may read it.
+bool WaitsForEvents(qint64 pid)
+{
+    QFile waitChannel(QStringLiteral("/proc/%1/wchan").arg(pid));
+    return waitChannel.open(QIODevice::ReadOnly) && waitChannel.readAll().contains("poll");
+}
+
 Run RunProgram(const QStringList& arguments)
 {
     QProcess process;
@@ -71,6 +80,9 @@ private slots:
             << "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 fitted\n";
         QTest::newRow("version") << QStringList{"--version"} << "qx7700-setup " QX_VERSION "\n";
         QTest::newRow("short version") << QStringList{"-v"} << "qx7700-setup " QX_VERSION "\n";
+        QTest::newRow("Qt's options beside a question")
+            << QStringList{"-platform", "offscreen", "--channel", "5", "-style=Fusion", "--reverse"}
+            << "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 fitted\nCH6 open\nCH7 open\n";
     }
 
     void answers()
@@ -183,8 +195,10 @@ private slots:
         QTest::newRow("channel not a number") << QStringList{"--channel", "five"}
                                               << R"(--channel "five" is not a number)" << channels;
         QTest::newRow("unknown option") << QStringList{"--adress", "300"} << "Unknown option 'adress'" << options;
-        QTest::newRow("Qt's platform option") << QStringList{"-platform", "offscreen"} << "Unknown options: p, l"
-                                              << options;
+        QTest::newRow("Qt's platform option with an equals sign, which Qt does not take")
+            << QStringList{"-platform=offscreen"} << "Unknown option 'platform'" << options;
+        QTest::newRow("Qt's options beside a bad question") << QStringList{"-style", "Fusion", "--channel", "9"}
+                                                             << R"(--channel "9" is out of range)" << channels;
         QTest::newRow("bare argument") << QStringList{"300"} << R"(unexpected argument "300")" << options;
         QTest::newRow("JSON of nothing") << QStringList{"--json"} << "nothing to answer"
                                          << "give one of --address, --jumpers and --channel";
@@ -208,9 +222,17 @@ private slots:
         QVERIFY(run.error.endsWith(u'\n'));
     }
 
+    void windowWithoutDisplaySaysWhatToDo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no options") << QStringList{};
+        QTest::newRow("Qt's options only") << QStringList{"-style", "Fusion", "-reverse"};
+    }
+
     void windowWithoutDisplaySaysWhatToDo()
     {
-        const Run run = RunProgram({});
+        QFETCH(QStringList, arguments);
+        const Run run = RunProgram(arguments);
         QCOMPARE(run.output, QString());
         QCOMPARE(run.error, QString("qx7700-setup needs a display for its window: start it as xvfb-run -a "
                                     "qx7700-setup, or get the answers without a window on the command line "
@@ -218,19 +240,42 @@ private slots:
         QCOMPARE(run.status, 1);
     }
 
-    // A platform that brings its own screen needs no display: the window starts and stays up.
-    void windowOnOffscreenPlatformStarts()
+    // A platform that brings its own screen needs no display, and Qt's own options, chosen
+    // through either the environment or -platform, start the window like no options at all.
+    void windowStarts_data()
     {
+        QTest::addColumn<QString>("platformVariable");
+        QTest::addColumn<QStringList>("arguments");
+
+        QTest::newRow("offscreen") << "offscreen" << QStringList{};
+        QTest::newRow("-platform") << QString() << QStringList{"-platform", "offscreen"};
+        QTest::newRow("--platform") << QString() << QStringList{"--platform", "offscreen"};
+        QTest::newRow("style and direction") << "offscreen" << QStringList{"-style", "Fusion", "--reverse"};
+        QTest::newRow("style with an equals sign") << "offscreen" << QStringList{"--style=Fusion"};
+        QTest::newRow("first window's geometry and title")
+            << "offscreen" << QStringList{"-qwindowgeometry", "640x480+10+10", "-qwindowtitle", "QX"};
+        QTest::newRow("X11's display, kept for X11") << "offscreen" << QStringList{"-display", ":99"};
+    }
+
+    void windowStarts()
+    {
+        QFETCH(QString, platformVariable);
+        QFETCH(QStringList, arguments);
         QProcessEnvironment environment = WithoutDisplay();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!platformVariable.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platformVariable);
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QX_PROGRAM), QStringList{});
+        process.start(QStringLiteral(QX_PROGRAM), arguments);
         QVERIFY(process.waitForStarted());
-        const bool ended = process.waitForFinished(1000);
+        const bool waiting = QTest::qWaitFor(
+            [&] { return process.state() == QProcess::NotRunning || WaitsForEvents(process.processId()); }, 60000);
+        const bool running = process.state() == QProcess::Running;
         process.kill();
         process.waitForFinished();
-        QVERIFY2(!ended, process.readAllStandardError().constData());
+        QVERIFY2(running, process.readAllStandardError().constData());
+        QVERIFY2(waiting, "the program never waited in its event loop");
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
     }
 };
 

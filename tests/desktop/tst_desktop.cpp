@@ -1,6 +1,7 @@
 // The real program on an X display under a window manager, started as a user starts it and
 // driven through the pointer and the keyboard; what it does is read back from the screen.
-#include <QProcess>
+#include "ToolOutput.h"
+
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
@@ -11,14 +12,6 @@ namespace {
 // What a loaded machine may take to start the program, or to have the window manager and the
 // program answer a step; a step that works takes a fraction of it.
 constexpr int kPatience = 30000;
-
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(kPatience);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The first visible top-level window with this exact caption, or 0.
 QString FindWindow(const QString& caption)
