@@ -1,5 +1,7 @@
 #include "RtfReader.h"
 
+#include "InstalledFace.h"
+
 #include <QColor>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -98,7 +100,7 @@ private:
     QString run_;
 
     int defaultFont_ = -1;
-    std::map<int, QString> fonts_;
+    std::map<int, InstalledFace> fonts_;
     int tableFont_ = -1;
     QString fontName_;
 
@@ -287,7 +289,7 @@ void RtfParser::EndTableEntry()
 {
     if (State().destination == Destination::FontTable) {
         if (tableFont_ >= 0)
-            fonts_[tableFont_] = fontName_.trimmed();
+            fonts_[tableFont_] = FaceFor(fontName_.trimmed());
         fontName_.clear();
         return;
     }
@@ -313,8 +315,11 @@ QTextCharFormat RtfParser::CharFormat() const
     format.setFontWeight(state.bold ? QFont::Bold : QFont::Normal);
     format.setFontPointSize(state.halfPoints / 2.0);
     const int font = state.fontIndex >= 0 ? state.fontIndex : defaultFont_;
-    if (const auto name = fonts_.find(font); name != fonts_.end())
-        format.setFontFamilies(QStringList { name->second });
+    if (const auto face = fonts_.find(font); face != fonts_.end()) {
+        format.setFontFamilies(QStringList { face->second.family });
+        if (face->second.stretch != QFont::AnyStretch)
+            format.setFontStretch(face->second.stretch);
+    }
     // An index past the table, like the automatic colour, leaves the default colour.
     if (std::size_t(state.colorIndex) < colors_.size() && colors_[std::size_t(state.colorIndex)].isValid())
         format.setForeground(colors_[std::size_t(state.colorIndex)]);

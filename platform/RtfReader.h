@@ -9,5 +9,6 @@ class QTextDocument;
 // size (\fs), colour (\cf), font (\f, \deff), \plain, paragraphs (\par), \emdash, cp1252
 // characters (\'hh) and the escaped \\, \{ and \}. Other control words are passed over, and
 // groups marked \* are skipped whole. Malformed input is read as far as it makes sense;
-// nothing in it can make the reader fail.
+// nothing in it can make the reader fail. A font the table names is drawn in the face that
+// stands in for it on this machine.
 void ReadRtf(QByteArrayView rtf, QTextDocument& document);

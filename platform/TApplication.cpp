@@ -4,7 +4,6 @@
 #include "TForm.h"
 
 #include <QAbstractEventDispatcher>
-#include <QFont>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <exception>
@@ -12,10 +11,6 @@
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // The descriptions name Windows' fonts; DejaVu Sans is the free family closest in use
-    // to each of them, and the point sizes stay as given.
-    for (const char* windowsFont : {"MS Sans Serif", "Tahoma", "Verdana"})
-        QFont::insertSubstitution(QString::fromLatin1(windowsFont), QStringLiteral("DejaVu Sans"));
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ExceptionGuard.h"
 #include "FrameExtents.h"
+#include "InstalledFace.h"
 #include "TAnchors.h"
 #include "TApplication.h"
 #include "TMainMenu.h"
@@ -37,6 +38,8 @@ TForm::TForm(TComponent* owner)
     layout->addWidget(client_);
     client_->setAutoFillBackground(true);
     SetColor(color_);
+    SetFontName(QString::fromLatin1(DefaultFontName));
+    SetFontHeight(DefaultFontHeight);
     resize(InitialWidth, InitialHeight);
 }
 
@@ -63,10 +66,9 @@ void TForm::SetColor(TColor color)
 
 void TForm::SetFontName(const QString& name)
 {
-    // The descriptions name Windows' fonts. Asking for the family that stands in for one
-    // spares fontconfig a search for a family this machine does not have.
+    fontName_ = name;
     QFont font = this->font();
-    font.setFamily(QFont::substitute(name));
+    SetFamily(font, name);
     setFont(font);
 }
 

@@ -35,10 +35,13 @@ class TForm : public QWidget, public TComponent {
 
 public:
     // A form without a description (the class library's CreateNew), at the class library's
-    // size for a new window until something sizes it.
+    // size for a new window until something sizes it, in its default font: "MS Sans Serif",
+    // 11 pixels high, as the description's main window gives it too.
     explicit TForm(TComponent* owner);
     static constexpr int InitialWidth = 320;
     static constexpr int InitialHeight = 240;
+    static constexpr const char* DefaultFontName = "MS Sans Serif";
+    static constexpr int DefaultFontHeight = -11;
     ~TForm() override;
 
     static const std::vector<TForm*>& Forms();
@@ -51,7 +54,9 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
-    QString FontName() const { return font().family(); }
+    // The family the window's font was given, which an installed face of about its widths
+    // draws; until it is given one, the family drawn.
+    QString FontName() const { return fontName_.isEmpty() ? font().family() : fontName_; }
     void SetFontName(const QString& name);
     // A negative height is the character height in pixels.
     int FontHeight() const { return -font().pixelSize(); }
@@ -123,6 +128,7 @@ private:
 
     QWidget* client_;
     TComponentRef<TMainMenu> menu_;
+    QString fontName_;
     TColor color_ = clBtnFace;
     TPosition position_ = poDesigned;
     bool placed_ = false;

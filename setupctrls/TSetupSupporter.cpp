@@ -3,6 +3,7 @@
 #include "ControlParent.h"
 #include "DriverBinding.h"
 #include "Exceptions.h"
+#include "InstalledFace.h"
 #include "SupporterTexts.h"
 #include "TAnchors.h"
 #include "TApplication.h"
@@ -18,7 +19,9 @@ constexpr int kButtonHeight = 25;
 
 QFont Font(const char* family, int points, bool bold = false)
 {
-    QFont font(QString::fromLatin1(family), points);
+    QFont font;
+    SetFamily(font, QString::fromLatin1(family));
+    font.setPointSize(points);
     font.setBold(bold);
     return font;
 }

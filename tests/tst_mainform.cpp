@@ -1,4 +1,5 @@
 #include "ControlParent.h"
+#include "InstalledFace.h"
 #include "TMainForm.h"
 #include "TestMain.h"
 
@@ -219,11 +220,14 @@ private slots:
         QVERIFY(form->BasePanel->isHidden());
     }
 
-    // The description's Windows dialog font is drawn in its free stand-in, 11 pixels high.
+    // The description's Windows dialog font reads back as the description gave it, and is
+    // drawn, 11 pixels high, in the installed face that stands in for it.
     void fontIsTheStandInForTheDescribedOne()
     {
+        QCOMPARE(form->FontName(), QString("MS Sans Serif"));
+        QCOMPARE(form->FontHeight(), -11);
         const QFontInfo drawn(form->BaseLabelFeedback->font());
-        QCOMPARE(drawn.family(), QString("DejaVu Sans"));
+        QCOMPARE(drawn.family(), FaceFor("MS Sans Serif").family);
         QCOMPARE(drawn.pixelSize(), 11);
     }
 

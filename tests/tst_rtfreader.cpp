@@ -1,3 +1,4 @@
+#include "InstalledFace.h"
 #include "RtfReader.h"
 #include "SupporterTexts.h"
 #include "TestMain.h"
@@ -79,7 +80,8 @@ private slots:
         QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontPointSize() == 16; }), QStringList({ title, "Note:" }));
         QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontPointSize() != 16 && f.fontPointSize() != 12; }),
                  QStringList());
-        QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontFamilies().toStringList() != QStringList { "Verdana" }; }),
+        // Verdana, which the document names, is drawn in the face that stands in for it.
+        QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontFamilies().toStringList() != QStringList { FaceFor("Verdana").family }; }),
                  QStringList());
 
         const auto inColor = [](QColor color) {

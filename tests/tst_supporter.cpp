@@ -1,5 +1,6 @@
 #include "DriverBinding.h"
 #include "Exceptions.h"
+#include "InstalledFace.h"
 #include "MessageBox.h"
 #include "SetupCtrls.h"
 #include "TMainForm.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
-#include <QFontInfo>
 #include <QScopeGuard>
 #include <memory>
 
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(help->HelpLabel->width(), 305);
         QVERIFY(help->HelpLabel->height() <= 24);
         QCOMPARE(help->HelpLabel->height(), help->HelpLabel->sizeHint().height());
-        QCOMPARE(help->HelpLabel->font().family(), QString("Verdana"));
+        QCOMPARE(help->HelpLabel->font().family(), FaceFor("Verdana").family);
         QCOMPARE(help->HelpLabel->font().pointSize(), 12);
         QVERIFY(help->HelpLabel->font().bold());
         QCOMPARE(help->HelpRich->geometry(), QRect(0, 24, 305, 73));
@@ -236,20 +236,12 @@ private slots:
         QCOMPARE(header->parentWidget(), main.form->ClientArea());
         QCOMPARE(header->geometry().topLeft(), QPoint(0, 0));
         QCOMPARE(header->width(), main.form->ClientWidth());
-        QCOMPARE(header->font().family(), QString("Tahoma"));
+        QCOMPARE(header->font().family(), FaceFor("Tahoma").family);
         QCOMPARE(header->font().pointSize(), 18);
         QVERIFY(header->font().bold());
         QCOMPARE(header->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(header->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(main.FileMenu(), QStringList({"&Exit"}));
-    }
-
-    void windowsFontsHaveAStandIn()
-    {
-        const QString standIn = QFontInfo(QFont("DejaVu Sans")).family();
-        for (const char* family : {"Verdana", "Tahoma", "MS Sans Serif"})
-            QCOMPARE(QFontInfo(QFont(family, 12)).family(), standIn);
-        QCOMPARE(QFontInfo(QFont("Verdana", 12)).pointSize(), 12);
     }
 
     void helpScaledForTheScreen_data()
@@ -368,7 +360,7 @@ private slots:
         QCOMPARE(ClientRect(list).size(), QSize(305, 122));
         QCOMPARE(list->PCIMemo->geometry(), QRect(0, 0, 305, 89));
         QCOMPARE(list->CloseButton->geometry(), QRect(115, 97, 73, 25));
-        QCOMPARE(list->PCIMemo->font().family(), QString("Tahoma"));
+        QCOMPARE(list->PCIMemo->font().family(), FaceFor("Tahoma").family);
         QCOMPARE(list->PCIMemo->font().pointSize(), 10);
         QVERIFY(list->PCIMemo->font().bold() && list->PCIMemo->isReadOnly());
         QCOMPARE(list->PCIMemo->Lines(), QStringList({"Card 0", "Card 1"}));
@@ -433,7 +425,7 @@ private slots:
         QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontPointSize() == 16; }), large);
         QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontWeight() == QFont::Bold; }), bold);
         QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontPointSize() != 16 && f.fontPointSize() != 12; }), QStringList());
-        QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontFamilies().toStringList() != QStringList{"Verdana"}; }), QStringList());
+        QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontFamilies().toStringList() != QStringList{FaceFor("Verdana").family}; }), QStringList());
         QCOMPARE(Blocks(document).filter("Make sure to set the jumpers").size(), multiPort ? 1 : 0);
 
         const auto inColor = [](QColor color) {
