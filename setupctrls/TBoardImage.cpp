@@ -18,6 +18,7 @@ void TBoardImage::SetPictureFile(const QString& fileName)
 {
     picture_.LoadFromFile(fileName);
     pictureFile_ = fileName;
+    doubleSize_.Follow(fileName, picture_.Graphic());
 }
 
 void TBoardImage::SetScale(bool scale) { SetDrawingOption(scale_, scale); }
@@ -152,8 +153,9 @@ bool TBoardImage::eventFilter(QObject* watched, QEvent* event)
     return TCustomPanel::eventFilter(watched, event);
 }
 
-// On a high-density screen the photograph is scaled from its own pixels straight to the
-// screen's device pixels, so it is as sharp as the screen and the photograph allow.
+// On a high-density screen the photograph is scaled from its own pixels, or from those of its
+// double-size drawing where there is one, straight to the screen's device pixels, so it is as
+// sharp as the screen and the photograph allow.
 const QImage& TBoardImage::DrawnPicture() const
 {
     const qreal ratio = devicePixelRatioF();
@@ -161,10 +163,11 @@ const QImage& TBoardImage::DrawnPicture() const
     const QImage& graphic = picture_.Graphic();
     if (size == graphic.size() && ratio == 1)
         return graphic;
-    if (drawn_.size() != size || drawn_.devicePixelRatio() != ratio || drawnFrom_ != graphic.cacheKey()) {
-        drawn_ = graphic.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage& source = ratio > 1 ? doubleSize_.Of(graphic) : graphic;
+    if (drawn_.size() != size || drawn_.devicePixelRatio() != ratio || drawnFrom_ != source.cacheKey()) {
+        drawn_ = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         drawn_.setDevicePixelRatio(ratio);
-        drawnFrom_ = graphic.cacheKey();
+        drawnFrom_ = source.cacheKey();
     }
     return drawn_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComponentClasses.h"
+#include "DoubleSizePicture.h"
 #include "TBoardHighlight.h"
 #include "TCustomPanel.h"
 #include "TMainMenu.h"
@@ -87,6 +88,9 @@ private:
 
     TPicture picture_;
     QString pictureFile_;
+    // Where the screen has more device pixels than logical ones, the picture is drawn from
+    // this sharper source when its file has one; Picture itself stays as read.
+    mutable DoubleSizePicture doubleSize_;
     bool stretch_ = false;
     bool center_ = false;
     bool transparent_ = false;

@@ -1,7 +1,9 @@
 #include "TestMain.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -38,6 +40,36 @@ Run RunProgram(const QStringList& arguments)
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The options as --help lists them, each as "-h, --help" or "--address hex".
+QStringList HelpOptions(const QString& help)
+{
+    QStringList options;
+    static const QRegularExpression line(QLatin1String("^  (-\\S.*?)(?:  |$)"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : line.globalMatch(help))
+        options << match.captured(1).remove(u'<').remove(u'>');
+    return options;
+}
+
+// The options as the manual page's OPTIONS section lists them: the line after each .TP as roff
+// shows it. .B joins its arguments with spaces, .BI and .BR join them as they are.
+QStringList ManualOptions(const QString& page)
+{
+    const qsizetype start = page.indexOf(QStringLiteral("\n.SH OPTIONS\n"));
+    const QString section = page.mid(start, page.indexOf(QStringLiteral("\n.SH "), start + 1) - start);
+    static const QRegularExpression entry(QLatin1String("^\\.TP\n\\.(B[IR]?) (.*)$"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression argument(QLatin1String("\"([^\"]*)\"|(\\S+)"));
+    QStringList options;
+    for (const QRegularExpressionMatch& match : entry.globalMatch(section)) {
+        QStringList arguments;
+        for (const QRegularExpressionMatch& word : argument.globalMatch(match.captured(2)))
+            arguments << word.captured(word.lastCapturedIndex());
+        const QString shown = arguments.join(match.captured(1) == u"B" ? QStringLiteral(" ") : QString());
+        options << QString(shown).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    }
+    return options;
 }
 
 } // namespace
@@ -155,6 +187,19 @@ private slots:
         for (const char* expected : {"--address <hex>", "--jumpers <list>", "any letter case", "empty list",
                                      "--channel <number>", "--json", "--version", "Exit status"})
             QVERIFY2(run.output.contains(QLatin1String(expected)), expected);
+    }
+
+    // The manual page lists the options --help lists, in the same order and with the same
+    // arguments, so an option added to one and not the other is found here.
+    void manualPageListsTheOptions()
+    {
+        const Run run = RunProgram({"--help"});
+        QCOMPARE(run.status, 0);
+        QFile page(QStringLiteral(QX_MANUAL_PAGE));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QStringList options = HelpOptions(run.output);
+        QVERIFY2(options.contains("--address hex") && options.contains("-h, --help"), qPrintable(options.join('|')));
+        QCOMPARE(ManualOptions(QString::fromUtf8(page.readAll())), options);
     }
 
     void badInput_data()

@@ -1,11 +1,13 @@
 #include "BlendHighlight.h"
 #include "ControlParent.h"
+#include "JpegDecoder.h"
 #include "PictureFixture.h"
 #include "SetupCtrls.h"
 #include "StretchedBoard.h"
 #include "TForm.h"
 #include "TestMain.h"
 
+#include <QTemporaryDir>
 #include <memory>
 
 // Runs with QT_SCALE_FACTOR=2: every logical pixel is two by two device pixels.
@@ -41,7 +43,42 @@ QRect BoxOf(const QImage& image, QRgb color, QRect region)
     return box;
 }
 
+QImage ReadJpeg(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? DecodeJpeg(file.readAll()) : QImage();
+}
+
+// What the stretched board shows when it draws from source: 800 by 800 device pixels.
+QImage DrawnFrom(const QImage& source)
+{
+    QImage drawn = source.scaled(800, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drawn.setDevicePixelRatio(2);
+    return drawn;
+}
+
+void WriteFile(const QString& fileName, const QByteArray& data)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+// Fine detail that a picture of half the size cannot hold: one-pixel stripes.
+QImage FineStripes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, x % 2 ? qRgb(250, 240, 30) : qRgb(20, 30, 160));
+    return image;
+}
+
+enum class DoubleSizeFile { None, TwiceTheSize, OtherSize, NotJpeg };
+
 } // namespace
+
+Q_DECLARE_METATYPE(DoubleSizeFile)
 
 class TestHiDpi : public QObject {
     Q_OBJECT
@@ -127,6 +164,77 @@ private slots:
                                                                   Qt::SmoothTransformation);
         expected.setDevicePixelRatio(2);
         QCOMPARE(DevicePixels(*board.image), expected);
+    }
+
+    // The card's photograph is drawn from its double-size drawing: the board shows that
+    // drawing scaled to 800 by 800, which the 600 by 650 photograph enlarged cannot give,
+    // while the picture the description defines is the 600 by 650 one.
+    void photographIsDrawnFromItsDoubleSize()
+    {
+        Board board{TPicture()};
+        board.image->SetPictureFile(":/board.jpg");
+        const QImage doubleSize = ReadJpeg(":/board@2x.jpg");
+        QCOMPARE(doubleSize.size(), QSize(1200, 1300));
+        const QImage drawn = DevicePixels(*board.image);
+        QCOMPARE(drawn, DrawnFrom(doubleSize));
+        QVERIFY(drawn != DrawnFrom(board.image->Picture().Graphic()));
+        QCOMPARE(board.image->Picture().Graphic().size(), QSize(600, 650));
+        QCOMPARE(board.image->Picture().Graphic(), ReadJpeg(":/board.jpg"));
+        QCOMPARE(board.image->PictureFile(), QString(":/board.jpg"));
+    }
+
+    // The double-size drawing is the file beside the picture's, read when first drawn, and
+    // used only while it is exactly twice the picture's size and the picture is the one read.
+    void doubleSizeSource_data()
+    {
+        QTest::addColumn<DoubleSizeFile>("doubleSizeFile");
+        QTest::addColumn<bool>("writtenAfterReading");
+        QTest::addColumn<bool>("pictureReplaced");
+        QTest::addColumn<bool>("drawnFromDoubleSize");
+        QTest::newRow("twice the size") << DoubleSizeFile::TwiceTheSize << false << false << true;
+        QTest::newRow("written after the picture was read") << DoubleSizeFile::TwiceTheSize << true << false << true;
+        QTest::newRow("picture replaced after reading") << DoubleSizeFile::TwiceTheSize << false << true << false;
+        QTest::newRow("none") << DoubleSizeFile::None << false << false << false;
+        QTest::newRow("other size") << DoubleSizeFile::OtherSize << false << false << false;
+        QTest::newRow("not a JPEG") << DoubleSizeFile::NotJpeg << false << false << false;
+    }
+
+    void doubleSizeSource()
+    {
+        QFETCH(DoubleSizeFile, doubleSizeFile);
+        QFETCH(bool, writtenAfterReading);
+        QFETCH(bool, pictureReplaced);
+        QFETCH(bool, drawnFromDoubleSize);
+        QTemporaryDir folder;
+        const QString pictureFile = folder.filePath("card.jpg");
+        const QString doubleSizePath = folder.filePath("card@2x.jpg");
+        WriteFile(pictureFile, EncodeJpeg(FineStripes(150, 160), Encoding::Baseline));
+        const auto writeDoubleSize = [&] {
+            if (doubleSizeFile == DoubleSizeFile::TwiceTheSize)
+                WriteFile(doubleSizePath, EncodeJpeg(FineStripes(300, 320), Encoding::Baseline));
+            else if (doubleSizeFile == DoubleSizeFile::OtherSize)
+                WriteFile(doubleSizePath, EncodeJpeg(FineStripes(300, 321), Encoding::Baseline));
+            else if (doubleSizeFile == DoubleSizeFile::NotJpeg)
+                WriteFile(doubleSizePath, "not a picture");
+        };
+        if (!writtenAfterReading)
+            writeDoubleSize();
+
+        Board board{TPicture()};
+        board.image->SetPictureFile(pictureFile);
+        if (writtenAfterReading)
+            writeDoubleSize();
+        if (pictureReplaced)
+            board.image->SetPicture(BlockPicture(150, 160));
+
+        const QImage picture = board.image->Picture().Graphic();
+        const QImage doubleSize = ReadJpeg(doubleSizePath);
+        const QImage drawn = DevicePixels(*board.image);
+        QCOMPARE(drawn, DrawnFrom(drawnFromDoubleSize ? doubleSize : picture));
+        // The other source, where there is one, would have shown something else.
+        const QImage other = drawnFromDoubleSize ? picture : doubleSize;
+        if (!other.isNull())
+            QVERIFY(drawn != DrawnFrom(other));
     }
 
     // The looks are blended over the device pixels under the highlight: over flat grey they

@@ -2,7 +2,9 @@
 # Checks what a desktop gets from the build in the given folder: the desktop entry and the
 # metainfo validate, `cmake --install` puts every file in its place, the Debian package holds
 # the same files with dependencies computed from the program, and the program starts from
-# both. Nothing is installed on this machine; everything goes to a temporary folder.
+# both; the manual page is found by name and renders without warnings, and Debian's package
+# checker has nothing to say about the package. Nothing is installed on this machine;
+# everything goes to a temporary folder.
 #   tools/check-install.sh build
 set -euo pipefail
 build=$(realpath "$1")
@@ -21,6 +23,9 @@ expected_files() {
     for size in 16 32 48 64 128 256; do
         echo share/icons/hicolor/${size}x$size/apps/$id.png
     done
+    echo share/man/man1/qx7700-setup.1.gz
+    echo share/doc/qx7700-setup/copyright
+    echo share/doc/qx7700-setup/changelog.gz
 }
 
 # Starts the program with its window, offscreen, and after a second ends it as a session does,
@@ -52,6 +57,26 @@ check_wm_class() {
     [ "$actual" = "$wanted" ] || fail "the window's WM_CLASS is \"$actual\", the desktop entry says \"$wanted\""
 }
 
+# As a person with the prefix's bin folder on PATH would: `man qx7700-setup` finds the page
+# there, and it renders without a warning from the formatter.
+check_manual() {
+    local found
+    found=$(env -u MANPATH PATH="$1/bin:$PATH" man -w qx7700-setup) || fail "man does not find qx7700-setup under $1"
+    [ "$found" = "$1/share/man/man1/qx7700-setup.1.gz" ] || fail "man finds $found, not the installed page"
+    env -u MANPATH PATH="$1/bin:$PATH" MANWIDTH=80 man --warnings -P cat qx7700-setup 2>"$work/man.log" >/dev/null
+    [ ! -s "$work/man.log" ] || { cat "$work/man.log" >&2; fail "the manual page renders with warnings"; }
+}
+
+# Debian's package checker: errors and warnings fail. An override that the package carries
+# must say why, in a comment right above it.
+check_lintian() {
+    lintian --fail-on error,warning --tag-display-limit 0 "$1" >"$work/lintian.log" 2>&1 ||
+        { cat "$work/lintian.log" >&2; fail "lintian finds errors or warnings in the package (above)"; }
+    local overrides=$2/usr/share/lintian/overrides/qx7700-setup
+    [ ! -e "$overrides" ] || awk '/^#/ { said = 1; next } NF && !said { print; bad = 1 } { said = 0 } END { exit bad }' \
+        "$overrides" >&2 || fail "a lintian override above does not say why"
+}
+
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 diff <(expected_files | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) ||
@@ -62,6 +87,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/n
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo does not launch $id.desktop"
+check_manual "$prefix"
 check_starts "$prefix/bin/qx7700-setup"
 check_wm_class "$prefix/bin/qx7700-setup" "$prefix/share/applications/$id.desktop"
 
@@ -83,5 +109,6 @@ else
     echo "check-install: no apt package lists here (apt-get update makes them); the clean-system install was not simulated" >&2
 fi
 dpkg -x "$deb" "$work/root"
+check_lintian "$deb" "$work/root"
 check_starts "$work/root/usr/bin/qx7700-setup"
 echo "check-install: $(basename "$deb") installs and starts; Depends: $depends"

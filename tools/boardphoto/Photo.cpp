@@ -18,9 +18,9 @@ constexpr int kHeight = 650;
 // Drawn at twice the size and scaled down, which smooths edges the way a lens does.
 constexpr int kOversample = 2;
 
-QImage Canvas()
+QImage Canvas(int scale)
 {
-    QImage image(kWidth * kOversample, kHeight * kOversample, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kWidth * scale * kOversample, kHeight * scale * kOversample, QImage::Format_ARGB32_Premultiplied);
     // 72 dots per inch: a font's point size is then its size in photograph pixels.
     image.setDotsPerMeterX(2835);
     image.setDotsPerMeterY(2835);
@@ -28,13 +28,14 @@ QImage Canvas()
     return image;
 }
 
-void Begin(QPainter& p, QImage& image)
+// The painter draws in photograph pixels whatever the canvas's size.
+void Begin(QPainter& p, QImage& image, int scale)
 {
     p.begin(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(kOversample, kOversample);
+    p.scale(scale * kOversample, scale * kOversample);
 }
 
 void DrawMat(QPainter& p)
@@ -45,11 +46,11 @@ void DrawMat(QPainter& p)
     p.fillRect(QRectF(0, 0, kWidth, kHeight), light);
 }
 
-void CastShadow(QPainter& p, const QImage& caster, QPointF offset, int radius, double opacity)
+void CastShadow(QPainter& p, const QImage& caster, QPointF offset, int radius, double opacity, int scale)
 {
     p.save();
     p.resetTransform();
-    p.drawImage(offset * kOversample, SoftShadow(caster, radius * kOversample, opacity));
+    p.drawImage(offset * scale * kOversample, SoftShadow(caster, radius * scale * kOversample, opacity));
     p.restore();
 }
 
@@ -80,28 +81,31 @@ void Soften(QImage& photo)
 }
 
 // Light falls off toward the lower right; the mask's dye and gloss vary a little over the
-// board; the sensor adds a fine grain.
-void Finish(QImage& photo)
+// board; the sensor adds a fine grain, one speck a pixel at any size.
+void Finish(QImage& photo, int scale)
 {
     QImage boardMask(photo.size(), QImage::Format_Grayscale8);
     boardMask.fill(0);
     {
         QPainter p(&boardMask);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
         p.fillPath(board::Outline(), Qt::white);
     }
     const QPointF lightCentre(200, 180);
     for (int y = 0; y < photo.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
         const uchar* onBoard = boardMask.constScanLine(y);
+        const double py = y / double(scale);
         for (int x = 0; x < photo.width(); ++x) {
-            const double distance = std::hypot(x - lightCentre.x(), y - lightCentre.y()) / 700.0;
+            const double px = x / double(scale);
+            const double distance = std::hypot(px - lightCentre.x(), py - lightCentre.y()) / 700.0;
             const double board = onBoard[x] / 255.0;
             double gain = 1.07 - 0.22 * distance * distance;
-            gain += board * (0.045 * ValueNoise(x / 38.0, y / 38.0, 11) + 0.02 * ValueNoise(x / 9.0, y / 9.0, 12));
-            gain += (1 - board) * 0.03 * ValueNoise(x / 5.0, y / 5.0, 17);
+            gain += board * (0.045 * ValueNoise(px / 38.0, py / 38.0, 11) + 0.02 * ValueNoise(px / 9.0, py / 9.0, 12));
+            gain += (1 - board) * 0.03 * ValueNoise(px / 5.0, py / 5.0, 17);
             // The window's reflection in the glossy mask, a broad band across the card.
-            const double fromBand = (x + 0.8 * y - 560) / 90.0;
+            const double fromBand = (px + 0.8 * py - 560) / 90.0;
             const double gloss = board * 20 * std::exp(-fromBand * fromBand);
             const double grain = 2.2 * Hash2(x, y, 13) + gloss;
             const auto channel = [&](int value, std::uint32_t seed) {
@@ -114,23 +118,23 @@ void Finish(QImage& photo)
 
 } // namespace
 
-QImage RenderBoardPhoto()
+QImage RenderBoardPhoto(int scale)
 {
-    QImage photo = Canvas();
-    QImage parts = Canvas();
+    QImage photo = Canvas(scale);
+    QImage parts = Canvas(scale);
     QPainter board;
     QPainter partsPainter;
-    Begin(board, photo);
-    Begin(partsPainter, parts);
+    Begin(board, photo, scale);
+    Begin(partsPainter, parts, scale);
 
     DrawMat(board);
     {
-        QImage outline = Canvas();
+        QImage outline = Canvas(scale);
         QPainter p;
-        Begin(p, outline);
+        Begin(p, outline, scale);
         p.fillPath(board::Outline(), Qt::black);
         p.end();
-        CastShadow(board, outline, {6, 8}, 7, 0.75);
+        CastShadow(board, outline, {6, 8}, 7, 0.75, scale);
     }
     board::DrawSubstrate(board);
     card::DrawCopper(board);
@@ -140,14 +144,14 @@ QImage RenderBoardPhoto()
     card::DrawParts({board, partsPainter});
     partsPainter.end();
 
-    CastShadow(board, parts, {2.5, 3.5}, 3, 0.6);
+    CastShadow(board, parts, {2.5, 3.5}, 3, 0.6, scale);
     board.resetTransform();
     board.drawImage(0, 0, parts);
     board.end();
 
-    QImage result = photo.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    QImage result = photo.scaled(kWidth * scale, kHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                         .convertToFormat(QImage::Format_RGB32);
     Soften(result);
-    Finish(result);
+    Finish(result, scale);
     return result;
 }

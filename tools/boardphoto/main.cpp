@@ -1,6 +1,9 @@
 // Draws the photograph of the QX-7700 that the settings program shows and writes it as a
-// progressive JPEG. The output is the same byte for byte on every run. To regenerate it:
-//   cmake --build BUILD --target boardphoto && BUILD/tools/boardphoto app/resources/board.jpg
+// progressive JPEG; given a second file, it also draws the photograph at twice the size there,
+// for screens of twice the pixel density. The output is the same byte for byte on every run.
+// To regenerate both:
+//   cmake --build BUILD --target boardphoto &&
+//   BUILD/tools/boardphoto app/resources/board.jpg app/resources/board@2x.jpg
 #include "JpegWriter.h"
 #include "Photo.h"
 
@@ -9,6 +12,20 @@
 
 #include <cstdio>
 
+namespace {
+
+bool WritePhoto(const QString& fileName, int scale)
+{
+    const QByteArray jpeg = EncodeProgressiveJpeg(RenderBoardPhoto(scale), 85);
+    QFile out(fileName);
+    if (out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size() && out.flush())
+        return true;
+    std::fprintf(stderr, "boardphoto: cannot write %s: %s\n", qPrintable(fileName), qPrintable(out.errorString()));
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Painting into an image needs no screen; this way the tool runs where there is none.
@@ -16,15 +33,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: boardphoto OUTPUT.jpg\n");
+    if (args.size() != 2 && args.size() != 3) {
+        std::fprintf(stderr, "usage: boardphoto OUTPUT.jpg [OUTPUT@2x.jpg]\n");
         return 2;
     }
-    const QByteArray jpeg = EncodeProgressiveJpeg(RenderBoardPhoto(), 85);
-    QFile out(args[1]);
-    if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.flush()) {
-        std::fprintf(stderr, "boardphoto: cannot write %s: %s\n", qPrintable(args[1]), qPrintable(out.errorString()));
+    if (!WritePhoto(args[1], 1))
         return 1;
-    }
+    if (args.size() == 3 && !WritePhoto(args[2], 2))
+        return 1;
     return 0;
 }
