@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -71,6 +72,28 @@ class TestDesktop : public QObject {
 
     // Where the popup's client area shows its controls: the panel sits at its top left.
     QPoint PopupClientOrigin() const { return ClientRect(FindWindow("Base Address")).topLeft(); }
+
+    // The pointer moved in 8-pixel steps at the given speed, as the X server sees a hand move it.
+    static void Glide(QPoint from, QPoint to, int pixelsPerSecond)
+    {
+        constexpr int kStep = 8;
+        const QPointF way = to - from;
+        const qreal length = std::hypot(way.x(), way.y());
+        const int steps = std::max(1, qRound(length / kStep));
+        const qint64 stepNanoseconds = qint64(length / steps / pixelsPerSecond * 1e9);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 1; i <= steps; ++i) {
+            while (clock.nsecsElapsed() < i * stepNanoseconds)
+                QThread::usleep(500);
+            QCursor::setPos(from + (way * i / steps).toPoint());
+        }
+    }
+
+    static QString ActiveWindow()
+    {
+        return Run("xdotool", {"getactivewindow"}).trimmed();
+    }
 
     void Hover(QPoint at)
     {
@@ -200,6 +223,54 @@ private slots:
         QTRY_VERIFY(!FindWindow("Base Address").isEmpty());
         Hover(imageOnScreen + QPoint(60, 200));
         QTRY_VERIFY(FindWindow("Base Address").isEmpty());
+    }
+
+    // From the ring to its popup as a person moves: steady small steps, at an easy and at a
+    // brisk pace. The popup waits for the pointer and takes the focus as it pins on arrival;
+    // leaving it then closes it, through its title bar as well.
+    void movingFromARingToItsPopupPinsIt_data()
+    {
+        QTest::addColumn<QPoint>("ringInImage");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixelsPerSecond");
+        QTest::addColumn<bool>("leaveThroughTitleBar");
+        const QPoint base(190 + 18, 161 + 43);
+        const QPoint channel(41 + 85, 316 + 12);
+        QTest::newRow("Base Address, 400 px/s") << base << "Base Address" << 400 << false;
+        QTest::newRow("Base Address, 1500 px/s") << base << "Base Address" << 1500 << true;
+        QTest::newRow("Output Channel, 400 px/s") << channel << "Output Channel" << 400 << true;
+        QTest::newRow("Output Channel, 1500 px/s") << channel << "Output Channel" << 1500 << false;
+    }
+
+    void movingFromARingToItsPopupPinsIt()
+    {
+        QFETCH(QPoint, ringInImage);
+        QFETCH(QString, caption);
+        QFETCH(int, pixelsPerSecond);
+        QFETCH(bool, leaveThroughTitleBar);
+        const QPoint ring = imageOnScreen + ringInImage;
+        Hover(ring);
+        QString popup;
+        QTRY_VERIFY(!(popup = FindWindow(caption)).isEmpty());
+        const QRect client = ClientRect(popup);
+        const QPoint arrival(client.left() + 20, std::clamp(ring.y(), client.top() + 20, client.bottom() - 20));
+        Glide(ring, arrival, pixelsPerSecond);
+        QTRY_COMPARE(ActiveWindow(), popup);
+
+        if (leaveThroughTitleBar) {
+            const QPoint titleBar(client.center().x(), client.top() - FrameOf(popup).top() / 2);
+            Glide(arrival, titleBar, pixelsPerSecond);
+            Glide(titleBar, titleBar - QPoint(0, 60), pixelsPerSecond);
+        } else {
+            Glide(arrival, imageOnScreen + QPoint(60, 200), pixelsPerSecond);
+        }
+        QTRY_VERIFY(FindWindow(caption).isEmpty());
+
+        // Leaving the ring away from the popup, straight up, closes it as before.
+        Hover(ring);
+        QTRY_VERIFY(!FindWindow(caption).isEmpty());
+        Glide(ring, ring - QPoint(0, 60), pixelsPerSecond);
+        QTRY_VERIFY(FindWindow(caption).isEmpty());
     }
 
     // File, Exit from the keyboard ends the program.
