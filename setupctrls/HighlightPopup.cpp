@@ -175,6 +175,7 @@ void TBoardHighlight::AddPopupControls(int memoHeight)
 
 void TBoardHighlight::PopupClosed(TComponent*, TCloseAction&)
 {
+    approach_.Stop();
     CheckMenuItem(false);
     popup_->SetCloseOnLeave(false);
     EndHover();

@@ -2,10 +2,21 @@
 
 #include "BlendHighlight.h"
 #include "ControlParent.h"
+#include "HeadingFor.h"
 #include "TBoardImage.h"
 #include "TPopupForm.h"
 
+#include <QCursor>
+
+#include <algorithm>
 #include <iterator>
+
+namespace {
+
+// A pointer that rests on its way to a popup has stopped heading there.
+constexpr std::chrono::milliseconds kLongestPauseOnTheWay{500};
+
+} // namespace
 
 TBoardHighlight::TBoardHighlight(TComponent* owner)
     : TGraphicControl(owner)
@@ -93,23 +104,76 @@ void TBoardHighlight::CMMouseEnter(int wParam)
 }
 
 // The twin that owns the group's popup decides: a cursor that went into the popup pins it
-// (and leaving the popup later closes it); anywhere else, the unpinned popup closes.
+// (and leaving the popup later closes it); one on its way to the popup is followed until it
+// arrives or turns away; anywhere else, the unpinned popup closes.
 void TBoardHighlight::CMMouseLeave(int wParam)
 {
     if (!entered_)
         return;
     if (popup_ && !pinned_) {
-        if (popup_->ContainsCursor()) {
-            popup_->SetCloseOnLeave(true);
-            PinPopup();
-        } else {
+        const QPoint origin = CentreOfRingLeft();
+        if (popup_->ContainsCursor())
+            PinOnArrival();
+        else if (popup_->isVisible() && HeadingFor(origin, popup_->OuterRect(), QCursor::pos()))
+            FollowToPopup(origin);
+        else
             popup_->Close();
-        }
     }
     if (wParam == 1)
         return;
     for (TBoardHighlight* twin : Twins())
         twin->CMMouseLeave(1);
+}
+
+void TBoardHighlight::PinOnArrival()
+{
+    popup_->SetCloseOnLeave(true);
+    PinPopup();
+}
+
+// A popup stands well away from its ring, so a pointer on its way there leaves the ring long
+// before it arrives. It is followed while it keeps heading for the popup and keeps moving;
+// arriving pins the popup as a jump straight into it would, back on a ring of the group the
+// ring decides again when it is left, and anything else closes the popup.
+void TBoardHighlight::FollowToPopup(QPoint origin)
+{
+    approach_.Start([this, origin](QPoint cursor, std::chrono::milliseconds still) {
+        if (!popup_ || !popup_->isVisible()) {
+            approach_.Stop();
+        } else if (popup_->ContainsCursor()) {
+            approach_.Stop();
+            PinOnArrival();
+        } else if (OnGroupRing(cursor)) {
+            approach_.Stop();
+        } else if (still > kLongestPauseOnTheWay || !HeadingFor(origin, popup_->OuterRect(), cursor)) {
+            approach_.Stop();
+            popup_->Close();
+        }
+    });
+}
+
+// A leave relayed by a twin comes from the twin's ring: of the group's rings, the one the
+// pointer is nearest to.
+QPoint TBoardHighlight::CentreOfRingLeft() const
+{
+    const QPoint cursor = QCursor::pos();
+    const TBoardHighlight* nearest = this;
+    int nearestDistance = (mapToGlobal(rect().center()) - cursor).manhattanLength();
+    for (const TBoardHighlight* twin : Twins()) {
+        const int distance = (twin->mapToGlobal(twin->rect().center()) - cursor).manhattanLength();
+        if (distance < nearestDistance) {
+            nearest = twin;
+            nearestDistance = distance;
+        }
+    }
+    return nearest->mapToGlobal(nearest->rect().center());
+}
+
+bool TBoardHighlight::OnGroupRing(QPoint cursor) const
+{
+    const auto under = [cursor](const TBoardHighlight* ring) { return ring->rect().contains(ring->mapFromGlobal(cursor)); };
+    const std::vector<TBoardHighlight*> twins = Twins();
+    return under(this) || std::ranges::any_of(twins, under);
 }
 
 void TBoardHighlight::Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComponentClasses.h"
+#include "TCursorWatch.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "THighlightType.h"
@@ -61,6 +62,8 @@ public:
 
     void PinPopup();
     void PinAndFocus();
+    // The pointer left the ring for its popup and is still on its way there.
+    bool FollowingToPopup() const { return approach_.Watching(); }
     void SetPopupActive(bool active) { ApplyPopupActive(active, true); }
     void ApplyPopupActive(bool active, bool includeTwins);
 
@@ -94,6 +97,10 @@ private:
     TMenuItem* KindMenu() const;
     TMenuItem* OwnMenuItem() const;
     void StepThroughKindMenu(int step);
+    void PinOnArrival();
+    void FollowToPopup(QPoint origin);
+    QPoint CentreOfRingLeft() const;
+    bool OnGroupRing(QPoint cursor) const;
 
     QImage idle_;
     QImage bright_;
@@ -111,6 +118,7 @@ private:
     bool pinned_ = false;
     QPointer<TRadioPanel> radioPanel_;
     bool popupActive_ = false;
+    TCursorWatch approach_;
 };
 
 QX_REGISTER_COMPONENT_CLASS(TBoardHighlight)

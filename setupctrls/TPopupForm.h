@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TCursorWatch.h"
 #include "TForm.h"
 #include "TStatusBar.h"
 
@@ -28,7 +29,9 @@ protected:
 
 private:
     void CMMouseLeave();
+    void WatchFrame();
 
     QPointer<TBoardHighlight> highlight_;
     bool closeOnLeave_ = false;
+    TCursorWatch frameWatch_;
 };

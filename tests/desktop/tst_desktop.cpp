@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
 #include <QtTest>
 #include <functional>
 
@@ -75,6 +76,28 @@ class TestDesktop : public QObject {
     // Where the popup's client area shows its controls: the panel sits at its top left.
     QPoint PopupClientOrigin() const { return ClientRect(FindWindow("Base Address")).topLeft(); }
 
+    // The pointer moved in 8-pixel steps at the given speed, as the X server sees a hand move it.
+    static void Glide(QPoint from, QPoint to, int pixelsPerSecond)
+    {
+        constexpr int kStep = 8;
+        const QPointF way = to - from;
+        const qreal length = std::hypot(way.x(), way.y());
+        const int steps = std::max(1, qRound(length / kStep));
+        const qint64 stepNanoseconds = qint64(length / steps / pixelsPerSecond * 1e9);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 1; i <= steps; ++i) {
+            while (clock.nsecsElapsed() < i * stepNanoseconds)
+                QThread::usleep(500);
+            QCursor::setPos(from + (way * i / steps).toPoint());
+        }
+    }
+
+    static QString ActiveWindow()
+    {
+        return Run("xdotool", {"getactivewindow"}).trimmed();
+    }
+
     // The pointer comes to the point by a move, also when it is there already.
     static bool Hover(QPoint at)
     {
@@ -94,7 +117,7 @@ class TestDesktop : public QObject {
             return true;
         QString help;
         if (!WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); })
-            || !WaitFor([&] { return Run("xdotool", {"getactivewindow"}).trimmed() == help; }))
+            || !WaitFor([&] { return ActiveWindow() == help; }))
             return false;
         Keys({"alt+F4"});
         helpDismissed = WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); });
@@ -204,7 +227,7 @@ private slots:
     {
         QString help;
         QTRY_VERIFY_WITH_TIMEOUT(!(help = FindWindow("Instructions for Settings utility")).isEmpty(), kPatience);
-        QTRY_COMPARE_WITH_TIMEOUT(Run("xdotool", {"getactivewindow"}).trimmed(), help, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), help, kPatience);
         Keys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Instructions for Settings utility").isEmpty(), kPatience);
         helpDismissed = true;
@@ -260,6 +283,55 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!FindWindow("Base Address").isEmpty(), kPatience);
         QVERIFY(Hover(imageOnScreen + QPoint(60, 200)));
         QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kPatience);
+    }
+
+    // From the ring to its popup as a person moves: steady small steps, at an easy and at a
+    // brisk pace. The popup waits for the pointer and takes the focus as it pins on arrival;
+    // leaving it then closes it, through its title bar as well.
+    void movingFromARingToItsPopupPinsIt_data()
+    {
+        QTest::addColumn<QPoint>("ringInImage");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixelsPerSecond");
+        QTest::addColumn<bool>("leaveThroughTitleBar");
+        const QPoint base(190 + 18, 161 + 43);
+        const QPoint channel(41 + 85, 316 + 12);
+        QTest::newRow("Base Address, 400 px/s") << base << "Base Address" << 400 << false;
+        QTest::newRow("Base Address, 1500 px/s") << base << "Base Address" << 1500 << true;
+        QTest::newRow("Output Channel, 400 px/s") << channel << "Output Channel" << 400 << true;
+        QTest::newRow("Output Channel, 1500 px/s") << channel << "Output Channel" << 1500 << false;
+    }
+
+    void movingFromARingToItsPopupPinsIt()
+    {
+        QFETCH(QPoint, ringInImage);
+        QFETCH(QString, caption);
+        QFETCH(int, pixelsPerSecond);
+        QFETCH(bool, leaveThroughTitleBar);
+        QVERIFY(DismissHelp());
+        const QPoint ring = imageOnScreen + ringInImage;
+        QVERIFY(Hover(ring));
+        QString popup;
+        QTRY_VERIFY_WITH_TIMEOUT(!(popup = FindWindow(caption)).isEmpty(), kPatience);
+        const QRect client = ClientRect(popup);
+        const QPoint arrival(client.left() + 20, std::clamp(ring.y(), client.top() + 20, client.bottom() - 20));
+        Glide(ring, arrival, pixelsPerSecond);
+        QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), popup, kPatience);
+
+        if (leaveThroughTitleBar) {
+            const QPoint titleBar(client.center().x(), client.top() - FrameOf(popup).top() / 2);
+            Glide(arrival, titleBar, pixelsPerSecond);
+            Glide(titleBar, titleBar - QPoint(0, 60), pixelsPerSecond);
+        } else {
+            Glide(arrival, imageOnScreen + QPoint(60, 200), pixelsPerSecond);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow(caption).isEmpty(), kPatience);
+
+        // Leaving the ring away from the popup, straight up, closes it as before.
+        QVERIFY(Hover(ring));
+        QTRY_VERIFY_WITH_TIMEOUT(!FindWindow(caption).isEmpty(), kPatience);
+        Glide(ring, ring - QPoint(0, 60), pixelsPerSecond);
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow(caption).isEmpty(), kPatience);
     }
 
     // File, Exit from the keyboard ends the program.

@@ -1,0 +1,222 @@
+// A popup stands away from its ring: the pointer on its way there is followed across the
+// photograph, and the popup stays open only while the pointer keeps heading for it.
+#include "BoardFixture.h"
+#include "HeadingFor.h"
+#include "TestMain.h"
+
+namespace {
+
+// A person's pointer: from one point to another in small steps, each shown to the program
+// before the next, at a few hundred pixels a second.
+void MoveInSteps(QPoint from, QPoint to)
+{
+    constexpr int kStep = 8;
+    const QPointF way = to - from;
+    const int steps = std::max(1, int(std::hypot(way.x(), way.y()) / kStep));
+    for (int i = 1; i <= steps; ++i) {
+        QCursor::setPos(from + (way * i / steps).toPoint());
+        QTest::qWait(15);
+    }
+}
+
+// The point a fraction of the way from one point to another.
+QPoint PartWay(QPoint from, QPoint to, double fraction)
+{
+    return from + (QPointF(to - from) * fraction).toPoint();
+}
+
+} // namespace
+
+class TestApproach : public QObject {
+    Q_OBJECT
+
+    // A ring on the photograph whose popup stands right of the main window, as the card's
+    // Base Address popup stands right of its ring, and a twin of it below.
+    struct Board {
+        BoardFixture fixture;
+        TRadioPanel* panel = fixture.Panel("APanel", QRect(450, 40, 150, 100));
+        TBoardHighlight* owner = fixture.Add("A1", QRect(10, 10, 40, 40), "A", htSettings, panel);
+        TBoardHighlight* twin = fixture.Add("A2", QRect(10, 120, 40, 40), "A");
+
+        TPopupForm* Open(TBoardHighlight* ring)
+        {
+            QCursor::setPos(CentreOf(ring));
+            if (!QTest::qWaitFor([this] { return owner->Popup() && owner->Popup()->isVisible(); }))
+                return nullptr;
+            return owner->Popup();
+        }
+    };
+
+    // The leave has been decided: the popup closed at once, or the pointer is being followed.
+    static bool LeaveDecided(const TBoardHighlight* owner)
+    {
+        return !owner->Entered() || owner->FollowingToPopup();
+    }
+
+private slots:
+    void init()
+    {
+        QCursor::setPos(QPoint(3000, 3000));
+    }
+
+    void headingFor_data()
+    {
+        QTest::addColumn<QRectF>("target");
+        QTest::addColumn<QPointF>("pointer");
+        QTest::addColumn<bool>("heading");
+        const QRectF right(100, -50, 50, 100);
+        QTest::newRow("inside the target") << right << QPointF(120, 40) << true;
+        QTest::newRow("on the straight way") << right << QPointF(50, 0) << true;
+        QTest::newRow("at the origin") << right << QPointF(0, 0) << true;
+        QTest::newRow("inside, near the way's edge") << right << QPointF(50, 24) << true;
+        QTest::newRow("just outside the way's edge") << right << QPointF(50, 26) << false;
+        QTest::newRow("on the way's far side") << right << QPointF(50, -26) << false;
+        QTest::newRow("behind the origin") << right << QPointF(-10, 0) << false;
+        QTest::newRow("past the target") << right << QPointF(200, 0) << false;
+        const QRectF aboveLeft(-150, -150, 50, 50);
+        QTest::newRow("diagonal, on the way") << aboveLeft << QPointF(-50, -50) << true;
+        QTest::newRow("diagonal, off the way") << aboveLeft << QPointF(-50, 0) << false;
+    }
+
+    void headingFor()
+    {
+        QFETCH(QRectF, target);
+        QFETCH(QPointF, pointer);
+        QFETCH(bool, heading);
+        QCOMPARE(HeadingFor(QPointF(0, 0), target, pointer), heading);
+    }
+
+    // From either ring of the group, at a steady pace, all the way: open on the way and
+    // pinned on arrival, to close when the pointer later leaves the popup.
+    void steppingIntoThePopupPinsIt_data()
+    {
+        QTest::addColumn<bool>("fromTwin");
+        QTest::newRow("from the ring that made the popup") << false;
+        QTest::newRow("from its twin") << true;
+    }
+
+    void steppingIntoThePopupPinsIt()
+    {
+        QFETCH(bool, fromTwin);
+        Board board;
+        QVERIFY(board.fixture.Show());
+        TBoardHighlight* ring = board.owner;
+        if (fromTwin) {
+            // The group's popup is the owner's once the owner has made it.
+            QVERIFY(board.Open(board.owner));
+            QCursor::setPos(board.fixture.form.ClientArea()->mapToGlobal(QPoint(300, 280)));
+            QTRY_VERIFY(!board.owner->Popup()->isVisible());
+            ring = board.twin;
+        }
+        TPopupForm* popup = board.Open(ring);
+        QVERIFY(popup);
+        const QPoint start = CentreOf(ring);
+        const QPoint goal = CentreOf(popup);
+
+        MoveInSteps(start, PartWay(start, goal, 0.5));
+        QVERIFY(board.owner->FollowingToPopup());
+        QVERIFY(popup->isVisible());
+        QVERIFY(!board.owner->Pinned());
+
+        MoveInSteps(PartWay(start, goal, 0.5), goal);
+        QTRY_VERIFY(board.owner->Pinned());
+        QVERIFY(popup->isVisible());
+        QVERIFY(popup->CloseOnLeave());
+        QVERIFY(!board.owner->FollowingToPopup());
+        QVERIFY(board.fixture.TopMenu("&Settings")->Items(0)->Checked());
+
+        QCursor::setPos(board.fixture.form.ClientArea()->mapToGlobal(QPoint(300, 280)));
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!board.owner->Entered() && !board.twin->Entered());
+    }
+
+    // Leaving the ring away from the popup closes it as the leave is decided, without
+    // following the pointer.
+    void leavingAwayClosesAtOnce()
+    {
+        Board board;
+        QVERIFY(board.fixture.Show());
+        TPopupForm* popup = board.Open(board.owner);
+        QVERIFY(popup);
+        QCursor::setPos(CentreOf(board.owner) + QPoint(-35, 0));
+        QTRY_VERIFY(LeaveDecided(board.owner));
+        QVERIFY(!board.owner->FollowingToPopup());
+        QVERIFY(!popup->isVisible());
+        QVERIFY(!board.owner->Entered() && !board.twin->Entered());
+    }
+
+    // On the way, turning off it or resting closes the popup.
+    void strayingOnTheWayCloses_data()
+    {
+        QTest::addColumn<QPoint>("turn");
+        QTest::newRow("turning down") << QPoint(0, 160);
+        QTest::newRow("resting") << QPoint(0, 0);
+    }
+
+    void strayingOnTheWayCloses()
+    {
+        QFETCH(QPoint, turn);
+        Board board;
+        QVERIFY(board.fixture.Show());
+        TPopupForm* popup = board.Open(board.owner);
+        QVERIFY(popup);
+        const QPoint start = CentreOf(board.owner);
+        const QPoint partWay = PartWay(start, CentreOf(popup), 0.4);
+        MoveInSteps(start, partWay);
+        QVERIFY(board.owner->FollowingToPopup());
+        MoveInSteps(partWay, partWay + turn);
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!board.owner->FollowingToPopup());
+        QVERIFY(!board.owner->Pinned());
+        QVERIFY(!board.owner->Entered());
+    }
+
+    // Coming back onto a ring of the group hands the decision back to that ring.
+    void backOnTheRingHandsTheDecisionBack()
+    {
+        Board board;
+        QVERIFY(board.fixture.Show());
+        TPopupForm* popup = board.Open(board.owner);
+        QVERIFY(popup);
+        const QPoint start = CentreOf(board.owner);
+        const QPoint partWay = PartWay(start, CentreOf(popup), 0.3);
+        MoveInSteps(start, partWay);
+        QVERIFY(board.owner->FollowingToPopup());
+        MoveInSteps(partWay, start);
+        QTRY_VERIFY(!board.owner->FollowingToPopup());
+        QVERIFY(popup->isVisible());
+        QVERIFY(board.owner->Entered());
+
+        QCursor::setPos(start + QPoint(0, 35));
+        QTRY_VERIFY(!popup->isVisible());
+    }
+
+    // Pinned by arriving, the popup closes when the pointer leaves it through its frame too,
+    // though no window hears the pointer leave the frame.
+    void leavingThroughTheFrameCloses()
+    {
+        Board board;
+        QVERIFY(board.fixture.Show());
+        TPopupForm* popup = board.Open(board.owner);
+        QVERIFY(popup);
+        MoveInSteps(CentreOf(board.owner), CentreOf(popup));
+        QTRY_VERIFY(board.owner->Pinned());
+
+        const QPoint onFrame = popup->OuterRect().topLeft() + QPoint(1, 1);
+        QVERIFY(!popup->geometry().contains(onFrame));
+        QCursor::setPos(onFrame);
+        QTRY_VERIFY(!popup->underMouse());
+        QVERIFY(popup->isVisible());
+
+        QCursor::setPos(CentreOf(popup));
+        QTRY_VERIFY(popup->underMouse());
+        QCursor::setPos(onFrame);
+        QTRY_VERIFY(!popup->underMouse());
+        QCursor::setPos(popup->OuterRect().topLeft() - QPoint(20, 20));
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!board.owner->Entered());
+    }
+};
+
+QX_TEST_MAIN(TestApproach)
+#include "tst_approach.moc"
