@@ -4,8 +4,8 @@ namespace {
 
 constexpr qsizetype kMaxSignificantHexDigits = 8;
 
-// Deliberately ASCII-only: QChar::isDigit and friends accept other scripts'
-// digits, which the card's address field must not.
+} // namespace
+
 std::optional<quint32> HexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -17,8 +17,6 @@ std::optional<quint32> HexDigitValue(QChar c)
         return u - u'a' + 10;
     return std::nullopt;
 }
-
-} // namespace
 
 QString Hex(quint32 value)
 {

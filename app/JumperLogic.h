@@ -25,6 +25,9 @@ struct DecodedBaseAddress {
     BaseJumperStates closed;
 };
 
+// Deliberately ASCII-only: QChar::isDigit and friends accept other scripts' digits, which
+// addresses must not.
+std::optional<quint32> HexDigitValue(QChar c);
 // Upper-case hexadecimal digits, no leading zeros, at least one digit: the way addresses are written.
 QString Hex(quint32 value);
 // Returns nullopt unless text is plain hexadecimal that fits in 32 bits.
