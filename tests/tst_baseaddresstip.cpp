@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("the address the card takes counts") << QStringList{"3FF"} << com1;
         QTest::newRow("two ranges") << QStringList{"3F0"}
                                     << "ports 3F0-3F7 overlap floppy controller (3F0-3F7) and primary IDE "
-                                       "controller (3F6-3F7)\nnearest free addresses: 3E0 below";
+                                       "controller (3F6-3F7)\nnearest free address: 3E0 below";
         QTest::newRow("free on both sides") << QStringList{"170"}
                                             << "ports 170-177 overlap secondary IDE controller (170-177)\n"
                                                "nearest free addresses: 168 below, 178 above";

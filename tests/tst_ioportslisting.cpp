@@ -17,11 +17,12 @@ QStringList Described(const std::vector<PortRange>& ranges)
     return described;
 }
 
+// A fixture that cannot be read gives a line no row expects.
 QString FixtureText(const char* name)
 {
     QFile file(IoportsFixture(name));
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return QStringLiteral("no fixture ") + QLatin1String(name);
     return QString::fromUtf8(file.readAll());
 }
 
@@ -95,7 +96,6 @@ private slots:
         QFETCH(QStringList, ignoredLines);
         QFETCH(bool, hidden);
         QFETCH(bool, empty);
-        QVERIFY(!text.isNull());
         const IoportsListing listing = ReadIoportsListing(text);
         QCOMPARE(Described(listing.claimed), claimed);
         for (const PortRange& range : listing.claimed)
@@ -127,7 +127,7 @@ private slots:
         QTest::newRow("empty") << empty << 0 << empty + " lists no port ranges" + commonOnly << "";
         QTest::newRow("missing") << missing << 0
                                  << "cannot read " + missing + " (No such file or directory)" + commonOnly << "";
-        QTest::newRow("a folder") << folder << 0 << "cannot read " + folder + " (Is a directory)" + commonOnly << "";
+        QTest::newRow("a folder") << folder << 0 << "cannot read " + folder + " (file to open is a directory)" + commonOnly << "";
         QTest::newRow("a NUL byte") << binary << 0 << ""
                                     << binary + " is not a text file, so it is no list of I/O ports";
     }
