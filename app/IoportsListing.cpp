@@ -9,24 +9,6 @@ namespace {
 // Ports above 64 bits cannot be told apart from a typing error.
 constexpr qsizetype kMaxSignificantDigits = 16;
 
-std::optional<quint64> HexValue(QStringView digits)
-{
-    if (digits.isEmpty())
-        return std::nullopt;
-    while (digits.size() > 1 && digits.front() == u'0')
-        digits = digits.sliced(1);
-    if (digits.size() > kMaxSignificantDigits)
-        return std::nullopt;
-    quint64 value = 0;
-    for (QChar c : digits) {
-        const std::optional<quint32> digit = HexDigitValue(c);
-        if (!digit)
-            return std::nullopt;
-        value = (value << 4) | *digit;
-    }
-    return value;
-}
-
 // "  03f8-03ff : serial" after any indentation; nullopt for anything else.
 std::optional<PortRange> RangeOfLine(QStringView line)
 {
@@ -36,8 +18,8 @@ std::optional<PortRange> RangeOfLine(QStringView line)
     const qsizetype separator = line.indexOf(QStringLiteral(" : "));
     if (dash < 0 || separator < dash)
         return std::nullopt;
-    const std::optional<quint64> first = HexValue(line.first(dash));
-    const std::optional<quint64> last = HexValue(line.sliced(dash + 1, separator - dash - 1));
+    const std::optional<quint64> first = HexNumber(line.first(dash), kMaxSignificantDigits);
+    const std::optional<quint64> last = HexNumber(line.sliced(dash + 1, separator - dash - 1), kMaxSignificantDigits);
     const QStringView name = line.sliced(separator + 3);
     if (!first || !last || *first > *last || name.trimmed().isEmpty())
         return std::nullopt;
