@@ -1,6 +1,6 @@
 #include "JumperAnswers.h"
 
-#include "PortRanges.h"
+#include "FreeAddresses.h"
 
 #include <QJsonArray>
 
@@ -42,10 +42,10 @@ void AddLine(JumperAnswer& answer, const QString& line)
 }
 
 // After the lines that answer the question, what the window would add: the "Actual:" note, then
-// any overlap with ports the machine commonly uses. The JSON carries the whole answer.
-void AddAddressNotes(JumperAnswer& answer, const DecodedBaseAddress& decoded)
+// any overlap with ports known to be in use. The JSON carries the whole answer.
+void AddAddressNotes(JumperAnswer& answer, const DecodedBaseAddress& decoded, std::span<const PortRange> known)
 {
-    const std::vector<PortRange> overlaps = OverlappingPortRanges(decoded.address);
+    const std::vector<PortRange> overlaps = OverlappingPortRanges(decoded.address, known);
     const QString warning = PortOverlapSentence(decoded.address, overlaps);
     AddLine(answer, decoded.feedback);
     AddLine(answer, warning);
@@ -53,9 +53,10 @@ void AddAddressNotes(JumperAnswer& answer, const DecodedBaseAddress& decoded)
     QJsonArray ranges;
     for (const PortRange& range : overlaps) {
         ranges.append(QJsonObject{
-            {QStringLiteral("name"), QLatin1String(range.name)},
-            {QStringLiteral("first"), Hex(range.first)},
-            {QStringLiteral("last"), Hex(range.last)},
+            {QStringLiteral("name"), range.name},
+            {QStringLiteral("first"), PortText(range.first)},
+            {QStringLiteral("last"), PortText(range.last)},
+            {QStringLiteral("claimed"), range.claimedHere},
         });
     }
     answer.json.insert(QStringLiteral("address"), Hex(decoded.address));
@@ -67,19 +68,30 @@ void AddAddressNotes(JumperAnswer& answer, const DecodedBaseAddress& decoded)
 
 } // namespace
 
-JumperAnswer AddressAnswer(const DecodedBaseAddress& decoded)
+JumperAnswer AddressAnswer(const DecodedBaseAddress& decoded, std::span<const PortRange> known)
 {
     JumperAnswer answer;
     answer.text = JumperLines("A", kLowestBaseAddressBit, decoded.closed);
-    AddAddressNotes(answer, decoded);
+    AddAddressNotes(answer, decoded, known);
     return answer;
 }
 
-JumperAnswer JumpersAnswer(const DecodedBaseAddress& decoded)
+JumperAnswer JumpersAnswer(const DecodedBaseAddress& decoded, std::span<const PortRange> known)
 {
     JumperAnswer answer;
     answer.text = QStringLiteral("Base address: %1\n").arg(Hex(decoded.address));
-    AddAddressNotes(answer, decoded);
+    AddAddressNotes(answer, decoded, known);
+    return answer;
+}
+
+JumperAnswer FreeAnswer(const std::vector<quint32>& free)
+{
+    QJsonArray addresses;
+    for (quint32 base : free)
+        addresses.append(Hex(base));
+    JumperAnswer answer;
+    answer.text = QStringLiteral("Free base addresses: %1\n").arg(FreeAddressRuns(free));
+    answer.json.insert(QStringLiteral("free"), addresses);
     return answer;
 }
 

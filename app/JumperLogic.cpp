@@ -5,7 +5,7 @@ namespace {
 constexpr qsizetype kMaxSignificantHexDigits = 8;
 
 // Deliberately ASCII-only: QChar::isDigit and friends accept other scripts'
-// digits, which the card's address field must not.
+// digits, which addresses must not.
 std::optional<quint32> HexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -18,7 +18,32 @@ std::optional<quint32> HexDigitValue(QChar c)
     return std::nullopt;
 }
 
+QStringView WithoutLeadingZeros(QStringView text)
+{
+    qsizetype firstSignificant = 0;
+    while (firstSignificant < text.size() && text[firstSignificant] == u'0')
+        ++firstSignificant;
+    return text.sliced(firstSignificant);
+}
+
 } // namespace
+
+std::optional<quint64> HexNumber(QStringView text, qsizetype maxDigits)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QStringView significant = WithoutLeadingZeros(text);
+    if (significant.size() > maxDigits)
+        return std::nullopt;
+    quint64 value = 0;
+    for (QChar c : significant) {
+        const std::optional<quint32> digit = HexDigitValue(c);
+        if (!digit)
+            return std::nullopt;
+        value = (value << 4) | *digit;
+    }
+    return value;
+}
 
 QString Hex(quint32 value)
 {
@@ -27,26 +52,13 @@ QString Hex(quint32 value)
 
 std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text)
 {
-    if (text.isEmpty())
+    const std::optional<quint64> value = HexNumber(text, kMaxSignificantHexDigits);
+    if (!value)
         return std::nullopt;
-
-    qsizetype firstSignificant = 0;
-    while (firstSignificant < text.size() && text[firstSignificant] == u'0')
-        ++firstSignificant;
-    const QStringView typed = text.sliced(firstSignificant);
-    if (typed.size() > kMaxSignificantHexDigits)
-        return std::nullopt;
-
-    quint32 value = 0;
-    for (QChar c : typed) {
-        const std::optional<quint32> digit = HexDigitValue(c);
-        if (!digit)
-            return std::nullopt;
-        value = (value << 4) | *digit;
-    }
+    const QStringView typed = WithoutLeadingZeros(text);
 
     DecodedBaseAddress decoded;
-    decoded.address = value & kBaseAddressMask;
+    decoded.address = quint32(*value) & kBaseAddressMask;
     const QString actual = Hex(decoded.address);
     if (typed.toString().toUpper() != actual)
         decoded.feedback = QStringLiteral("Actual: ") + actual;

@@ -25,6 +25,9 @@ struct DecodedBaseAddress {
     BaseJumperStates closed;
 };
 
+// Plain hexadecimal: not empty, any number of leading zeros, then at most maxDigits of 0-9, A-F
+// and a-f (maxDigits is 16 at most); nullopt for anything else.
+std::optional<quint64> HexNumber(QStringView text, qsizetype maxDigits);
 // Upper-case hexadecimal digits, no leading zeros, at least one digit: the way addresses are written.
 QString Hex(quint32 value);
 // Returns nullopt unless text is plain hexadecimal that fits in 32 bits.

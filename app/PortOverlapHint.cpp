@@ -1,13 +1,14 @@
 #include "PortOverlapHint.h"
 
-#include "PortRanges.h"
+#include "BaseAddressTip.h"
+#include "MachinePorts.h"
 #include "TEdit.h"
 
 void ShowPortOverlap(TEdit& baseEdit, const std::optional<DecodedBaseAddress>& decoded)
 {
     if (!decoded)
         return;
-    const QString sentence = PortOverlapSentence(decoded->address, OverlappingPortRanges(decoded->address));
-    baseEdit.setToolTip(sentence);
-    baseEdit.setAccessibleDescription(sentence);
+    const QString tip = BaseAddressTip(decoded->address, ThisMachinesPortClaims());
+    baseEdit.setToolTip(tip);
+    baseEdit.setAccessibleDescription(tip);
 }

@@ -1,9 +1,5 @@
 #include "PortRanges.h"
 
-#include "JumperLogic.h"
-
-#include <array>
-
 namespace {
 
 // Taken from the I/O address map of the IBM Personal Computer AT Technical Reference (system
@@ -12,34 +8,57 @@ namespace {
 // COM4, the secondary IDE controller, both IDE controllers' alternate status and drive address
 // registers) and Wikipedia's "Input/output base address" (the VGA range). PC/104 keeps the ISA
 // bus's I/O map, so the same ranges apply to a PC/104 stack.
-constexpr std::array kCommonPortRanges{
-    PortRange{0x000, 0x0FF, "system board"},
-    PortRange{0x170, 0x177, "secondary IDE controller"},
-    PortRange{0x1F0, 0x1F7, "primary IDE controller"},
-    PortRange{0x200, 0x207, "game port"},
-    PortRange{0x278, 0x27F, "parallel port"},
-    PortRange{0x2E8, 0x2EF, "COM4"},
-    PortRange{0x2F8, 0x2FF, "COM2"},
-    PortRange{0x376, 0x377, "secondary IDE controller"},
-    PortRange{0x378, 0x37F, "parallel port"},
-    PortRange{0x3B0, 0x3DF, "VGA"},
-    PortRange{0x3BC, 0x3BF, "parallel port"},
-    PortRange{0x3E8, 0x3EF, "COM3"},
-    PortRange{0x3F0, 0x3F7, "floppy controller"},
-    PortRange{0x3F6, 0x3F7, "primary IDE controller"},
-    PortRange{0x3F8, 0x3FF, "COM1"},
-};
+const std::vector<PortRange>& CommonTable()
+{
+    static const std::vector<PortRange> table{
+        {0x000, 0x0FF, QStringLiteral("system board")},
+        {0x170, 0x177, QStringLiteral("secondary IDE controller")},
+        {0x1F0, 0x1F7, QStringLiteral("primary IDE controller")},
+        {0x200, 0x207, QStringLiteral("game port")},
+        {0x278, 0x27F, QStringLiteral("parallel port")},
+        {0x2E8, 0x2EF, QStringLiteral("COM4")},
+        {0x2F8, 0x2FF, QStringLiteral("COM2")},
+        {0x376, 0x377, QStringLiteral("secondary IDE controller")},
+        {0x378, 0x37F, QStringLiteral("parallel port")},
+        {0x3B0, 0x3DF, QStringLiteral("VGA")},
+        {0x3BC, 0x3BF, QStringLiteral("parallel port")},
+        {0x3E8, 0x3EF, QStringLiteral("COM3")},
+        {0x3F0, 0x3F7, QStringLiteral("floppy controller")},
+        {0x3F6, 0x3F7, QStringLiteral("primary IDE controller")},
+        {0x3F8, 0x3FF, QStringLiteral("COM1")},
+    };
+    return table;
+}
 
 quint32 LastCardPort(quint32 base)
 {
     return base + kCardPortCount - 1;
 }
 
+// "COM1 (3F8-3FF), two (3FA-3FB) and three (3FC-3FF)"
+QString RangeList(const std::vector<const PortRange*>& ranges)
+{
+    QString list;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == ranges.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        list += QStringLiteral("%1 (%2)").arg(ranges[i]->name, PortSpanText(ranges[i]->first, ranges[i]->last));
+    }
+    return list;
+}
+
 } // namespace
 
 std::span<const PortRange> CommonPortRanges()
 {
-    return kCommonPortRanges;
+    return CommonTable();
+}
+
+std::vector<PortRange> KnownPortRanges(std::span<const PortRange> claimed)
+{
+    std::vector<PortRange> known = CommonTable();
+    known.insert(known.end(), claimed.begin(), claimed.end());
+    return known;
 }
 
 std::vector<PortRange> OverlappingPortRanges(quint32 base, std::span<const PortRange> table)
@@ -52,21 +71,29 @@ std::vector<PortRange> OverlappingPortRanges(quint32 base, std::span<const PortR
     return overlaps;
 }
 
-QString PortSpanText(quint32 first, quint32 last)
+QString PortText(quint64 port)
 {
-    return Hex(first) + u'-' + Hex(last);
+    return QString::number(port, 16).toUpper();
+}
+
+QString PortSpanText(quint64 first, quint64 last)
+{
+    return PortText(first) + u'-' + PortText(last);
 }
 
 QString PortOverlapSentence(quint32 base, std::span<const PortRange> overlaps)
 {
     if (overlaps.empty())
         return {};
+    std::vector<const PortRange*> common;
+    std::vector<const PortRange*> claimed;
+    for (const PortRange& range : overlaps)
+        (range.claimedHere ? claimed : common).push_back(&range);
     QString sentence = QStringLiteral("ports %1 overlap ").arg(PortSpanText(base, LastCardPort(base)));
-    for (std::size_t i = 0; i < overlaps.size(); ++i) {
-        if (i > 0)
-            sentence += i + 1 == overlaps.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
-        const PortRange& range = overlaps[i];
-        sentence += QStringLiteral("%1 (%2)").arg(QLatin1String(range.name), PortSpanText(range.first, range.last));
-    }
+    sentence += RangeList(common);
+    if (!common.empty() && !claimed.empty())
+        sentence += QStringLiteral(" and ");
+    if (!claimed.empty())
+        sentence += RangeList(claimed) + QStringLiteral(", claimed on this machine");
     return sentence;
 }

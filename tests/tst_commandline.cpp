@@ -1,3 +1,4 @@
+#include "IoportsFixture.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -78,6 +79,8 @@ class TestCommandLine : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each row reads the ports claimed on the machine from a listing that claims none of the
+    // card's, so the answers are the same on any machine, unless it names another listing.
     void answers_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -115,12 +118,42 @@ private slots:
         QTest::newRow("Qt's options beside a question")
             << QStringList{"-platform", "offscreen", "--channel", "5", "-style=Fusion", "--reverse"}
             << "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 fitted\nCH6 open\nCH7 open\n";
+
+        const QString a2a8 = "A3 open\nA4 fitted\nA5 open\nA6 fitted\nA7 open\nA8 fitted\nA9 open\n";
+        const QString ch5 = "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 fitted\nCH6 open\nCH7 open\n";
+        QTest::newRow("address with 0x") << QStringList{"--address", "0x2A8"} << a2a8;
+        QTest::newRow("address with 0X, lower case") << QStringList{"--address", "0X2a8"} << a2a8;
+        QTest::newRow("0x and an address the card cannot take")
+            << QStringList{"--address", "0x301"}
+            << "A3 fitted\nA4 fitted\nA5 fitted\nA6 fitted\nA7 fitted\nA8 open\nA9 open\nActual: 300\n";
+        QTest::newRow("two questions, in a fixed order")
+            << QStringList{"--channel", "5", "--address", "2A8"} << a2a8 + "\n" + ch5;
+        QTest::newRow("every question")
+            << QStringList{"--free", "--jumpers", "A3,A5,A9", "--channel", "5", "--address", "2A8"}
+            << a2a8 + "\nBase address: 1D0\n\n" + ch5 +
+                   "\nFree base addresses: 100-168, 178-1E8, 1F8, 208-270, 280-2E0, 2F0, 300-368, 380-3A8, 3E0\n";
+        QTest::newRow("free addresses by the common table alone")
+            << QStringList{"--free"}
+            << "Free base addresses: 100-168, 178-1E8, 1F8, 208-270, 280-2E0, 2F0, 300-368, 380-3A8, 3E0\n";
+        QTest::newRow("free addresses on a machine")
+            << QStringList{"--free", "--ioports", IoportsFixture("nested.txt")}
+            << "Free base addresses: 108-168, 178-1E8, 1F8, 208-270, 280-2A0, 2B0-2E0, 2F0, 300-368, 380-3A8, 3E0\n";
+        QTest::newRow("address claimed on a machine")
+            << QStringList{"--address", "2A8", "--ioports", IoportsFixture("nested.txt")}
+            << a2a8 + "ports 2A8-2AF overlap serial (2A8-2AF), claimed on this machine\n";
+        QTest::newRow("name with a colon, and a common range besides")
+            << QStringList{"--jumpers", "A4,A5,A6,A7,A8,A9", "--ioports", IoportsFixture("nested.txt")}
+            << "Base address: 8\nports 8-F overlap system board (0-FF) and dma1 (0-1F), claimed on this machine\n";
+        QTest::newRow("the channel reads no listing")
+            << QStringList{"--channel", "5", "--ioports", IoportsFixture("binary.txt")} << ch5;
     }
 
     void answers()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, output);
+        if (!arguments.contains("--ioports"))
+            arguments << "--ioports" << IoportsFixture("above-card.txt");
         const Run run = RunProgram(arguments);
         QCOMPARE(run.error, QString());
         QCOMPARE(run.output, output);
@@ -136,14 +169,14 @@ private slots:
             << QStringList{"--json", "--address", "3FF"}
             << QByteArray(R"json({"address": "3F8", "feedback": "Actual: 3F8",
                 "jumpers": {"A3": "open", "A4": "open", "A5": "open", "A6": "open", "A7": "open", "A8": "open", "A9": "open"},
-                "overlaps": [{"name": "COM1", "first": "3F8", "last": "3FF"}],
+                "overlaps": [{"name": "COM1", "first": "3F8", "last": "3FF", "claimed": false}],
                 "warning": "ports 3F8-3FF overlap COM1 (3F8-3FF)"})json");
         QTest::newRow("address overlapping two ranges")
             << QStringList{"--address", "3B8", "--json"}
             << QByteArray(R"json({"address": "3B8", "feedback": "",
                 "jumpers": {"A3": "open", "A4": "open", "A5": "open", "A6": "fitted", "A7": "open", "A8": "open", "A9": "open"},
-                "overlaps": [{"name": "VGA", "first": "3B0", "last": "3DF"},
-                             {"name": "parallel port", "first": "3BC", "last": "3BF"}],
+                "overlaps": [{"name": "VGA", "first": "3B0", "last": "3DF", "claimed": false},
+                             {"name": "parallel port", "first": "3BC", "last": "3BF", "claimed": false}],
                 "warning": "ports 3B8-3BF overlap VGA (3B0-3DF) and parallel port (3BC-3BF)"})json");
         QTest::newRow("jumpers")
             << QStringList{"--jumpers", "A3,A5,A9", "--json"}
@@ -155,12 +188,33 @@ private slots:
             << QByteArray(R"json({"channel": 0,
                 "jumpers": {"CH0": "fitted", "CH1": "open", "CH2": "open", "CH3": "open",
                             "CH4": "open", "CH5": "open", "CH6": "open", "CH7": "open"}})json");
+        QTest::newRow("address claimed on a machine")
+            << QStringList{"--json", "--address", "0x3F8", "--ioports", IoportsFixture("nested.txt")}
+            << QByteArray(R"json({"address": "3F8", "feedback": "",
+                "jumpers": {"A3": "open", "A4": "open", "A5": "open", "A6": "open", "A7": "open", "A8": "open", "A9": "open"},
+                "overlaps": [{"name": "COM1", "first": "3F8", "last": "3FF", "claimed": false},
+                             {"name": "serial", "first": "3F8", "last": "3FF", "claimed": true}],
+                "warning": "ports 3F8-3FF overlap COM1 (3F8-3FF) and serial (3F8-3FF), claimed on this machine"})json");
+        QTest::newRow("free addresses, every one")
+            << QStringList{"--free", "--json", "--ioports", IoportsFixture("two-free.txt")}
+            << QByteArray(R"json({"free": ["360", "368"]})json");
+        QTest::newRow("several questions, each under its name")
+            << QStringList{"--json", "--channel", "5", "--address", "2A8"}
+            << QByteArray(R"json({
+                "address": {"address": "2A8", "feedback": "",
+                    "jumpers": {"A3": "open", "A4": "fitted", "A5": "open", "A6": "fitted", "A7": "open", "A8": "fitted", "A9": "open"},
+                    "overlaps": [], "warning": ""},
+                "channel": {"channel": 5,
+                    "jumpers": {"CH0": "open", "CH1": "open", "CH2": "open", "CH3": "open",
+                                "CH4": "open", "CH5": "fitted", "CH6": "open", "CH7": "open"}}})json");
     }
 
     void jsonAnswers()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, json);
+        if (!arguments.contains("--ioports"))
+            arguments << "--ioports" << IoportsFixture("above-card.txt");
         const Run run = RunProgram(arguments);
         QCOMPARE(run.error, QString());
         QCOMPARE(run.status, 0);
@@ -184,8 +238,9 @@ private slots:
         QCOMPARE(run.error, QString());
         QCOMPARE(run.status, 0);
         QVERIFY2(run.output.startsWith("Usage: "), qPrintable(run.output));
-        for (const char* expected : {"--address <hex>", "--jumpers <list>", "any letter case", "empty list",
-                                     "--channel <number>", "--json", "--version", "Exit status"})
+        for (const char* expected : {"--address <hex>", "0x2A8", "--jumpers <list>", "any letter case", "empty list",
+                                     "--channel <number>", "--free", "--ioports <file>", "/proc/ioports", "--json",
+                                     "--version", "Exit status"})
             QVERIFY2(run.output.contains(QLatin1String(expected)), expected);
     }
 
@@ -208,15 +263,22 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("accepted");
 
-        const QString hex = "digits 0-9 and A-F, no prefix or sign, at most 8 digits after any leading zeros";
+        const QString hex =
+            "digits 0-9 and A-F, optionally after 0x, no sign, at most 8 digits after any leading zeros";
         const QString jumpers = "name the fitted ones from A3 to A9, separated by commas";
         const QString channels = "give an A/D channel number from 0 to 7";
-        const QString options = "the options are --address HEX, --jumpers LIST, --channel 0-7, --json, --help";
+        const QString options =
+            "the options are --address HEX, --jumpers LIST, --channel 0-7, --free, --ioports FILE, --json, --help";
 
         QTest::newRow("address not hexadecimal") << QStringList{"--address", "3G0"}
                                                  << R"(--address "3G0" is not hexadecimal)" << hex;
-        QTest::newRow("address with a prefix") << QStringList{"--address", "0x300"}
-                                               << R"(--address "0x300" is not hexadecimal)" << hex;
+        QTest::newRow("address with another prefix") << QStringList{"--address", "$300"}
+                                                     << R"(--address "$300" is not hexadecimal)" << hex;
+        QTest::newRow("0x twice") << QStringList{"--address", "0x0x300"} << R"(--address "0x0x300" is not hexadecimal)"
+                                  << hex;
+        QTest::newRow("0x alone") << QStringList{"--address", "0x"} << R"(--address "0x" has no digits)" << hex;
+        QTest::newRow("0x and too long") << QStringList{"--address", "0x100000000"}
+                                         << R"(--address "0x100000000" is too long)" << hex;
         QTest::newRow("address with a blank") << QStringList{"--address", "300 "}
                                               << R"(--address "300 " is not hexadecimal)" << hex;
         QTest::newRow("address too long") << QStringList{"--address", "100000000"}
@@ -239,18 +301,36 @@ private slots:
                                           << channels;
         QTest::newRow("channel not a number") << QStringList{"--channel", "five"}
                                               << R"(--channel "five" is not a number)" << channels;
-        QTest::newRow("unknown option") << QStringList{"--adress", "300"} << "Unknown option 'adress'" << options;
+        QTest::newRow("misspelt option") << QStringList{"--adress", "300"}
+                                         << "unknown option --adress; did you mean --address?" << "";
+        QTest::newRow("two mistyped options") << QStringList{"--chanel=5", "--jason"}
+                                               << "Unknown options: chanel, jason" << options;
+        QTest::newRow("start of an option") << QStringList{"--ioport", "ports.txt"}
+                                            << "unknown option --ioport; did you mean --ioports?" << "";
+        QTest::newRow("letters swapped") << QStringList{"--jumpres", "A3"}
+                                         << "unknown option --jumpres; did you mean --jumpers?" << "";
+        QTest::newRow("option nothing like ours") << QStringList{"--colour"} << "Unknown option 'colour'" << options;
+        QTest::newRow("one letter short") << QStringList{"--jso"} << "unknown option --jso; did you mean --json?" << "";
         QTest::newRow("Qt's platform option with an equals sign, which Qt does not take")
             << QStringList{"-platform=offscreen"} << "Unknown option 'platform'" << options;
         QTest::newRow("Qt's options beside a bad question") << QStringList{"-style", "Fusion", "--channel", "9"}
                                                              << R"(--channel "9" is out of range)" << channels;
         QTest::newRow("bare argument") << QStringList{"300"} << R"(unexpected argument "300")" << options;
         QTest::newRow("JSON of nothing") << QStringList{"--json"} << "nothing to answer"
-                                         << "give one of --address, --jumpers and --channel";
-        QTest::newRow("two questions") << QStringList{"--address", "300", "--channel", "1"} << "one question at a time"
-                                       << "give only one of --address, --jumpers and --channel";
+                                         << "give one or more of --address, --jumpers, --channel and --free";
+        QTest::newRow("a listing but no question") << QStringList{"--ioports", IoportsFixture("nested.txt")}
+                                                   << "nothing to answer" << "--free";
         QTest::newRow("question asked twice") << QStringList{"--address", "300", "--address", "2A8"}
                                               << "--address is given more than once" << "give it once";
+        QTest::newRow("listing given twice")
+            << QStringList{"--free", "--ioports", "a.txt", "--ioports", "b.txt"} << "--ioports is given more than once"
+            << "give it once";
+        QTest::newRow("bad channel among good questions")
+            << QStringList{"--address", "2A8", "--channel", "9", "--ioports", IoportsFixture("binary.txt")}
+            << R"(--channel "9" is out of range)" << channels;
+        QTest::newRow("listing that is not text")
+            << QStringList{"--free", "--ioports", IoportsFixture("binary.txt")}
+            << IoportsFixture("binary.txt") + " is not a text file" << "so it is no list of I/O ports";
     }
 
     void badInput()
@@ -265,6 +345,68 @@ private slots:
         QVERIFY2(run.error.contains(accepted), qPrintable(run.error));
         QCOMPARE(run.error.count(u'\n'), 1);
         QVERIFY(run.error.endsWith(u'\n'));
+    }
+
+    // What is wrong with a listing is said on standard error, once, and the answer still comes.
+    void listingNotes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error");
+
+        const QString commonOnly = "; only the ports machines commonly use are checked\n";
+        const QString com1 = "A3 open\nA4 open\nA5 open\nA6 open\nA7 open\nA8 open\nA9 open\n"
+                             "ports 3F8-3FF overlap COM1 (3F8-3FF)\n";
+        const QString hidden = IoportsFixture("hidden.txt");
+        const QString missing = IoportsFixture("missing.txt");
+        const QString empty = IoportsFixture("empty.txt");
+        const QString malformed = IoportsFixture("malformed.txt");
+        QTest::newRow("addresses hidden, two questions")
+            << QStringList{"--address", "3F8", "--jumpers", "", "--ioports", hidden}
+            << com1 + "\nBase address: 3F8\nports 3F8-3FF overlap COM1 (3F8-3FF)\n"
+            << "qx7700-setup: " + hidden +
+                   " gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly;
+        QTest::newRow("missing") << QStringList{"--address", "3F8", "--ioports", missing} << com1
+                                 << "qx7700-setup: cannot read " + missing + " (No such file or directory)" +
+                                        commonOnly;
+        QTest::newRow("empty") << QStringList{"--address", "3F8", "--ioports", empty} << com1
+                               << "qx7700-setup: " + empty + " lists no port ranges" + commonOnly;
+
+        QString ignored;
+        for (int line : {3, 4, 6, 7, 9, 10, 12})
+            ignored += QString("qx7700-setup: %1: line %2 is not a port range such as \"03f8-03ff : serial\"; "
+                               "ignored\n")
+                           .arg(malformed)
+                           .arg(line);
+        QTest::newRow("malformed lines")
+            << QStringList{"--free", "--ioports", malformed}
+            << "Free base addresses: 100-168, 178-1E8, 1F8, 208-270, 280-2A0, 2B0-2E0, 2F0, 308-328, 338-368, "
+               "380-3A8, 3E0\n"
+            << ignored;
+    }
+
+    void listingNotes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        const Run run = RunProgram(arguments);
+        QCOMPARE(run.error, error);
+        QCOMPARE(run.output, output);
+        QCOMPARE(run.status, 0);
+    }
+
+    // Without --ioports the program reads the kernel's listing of this machine.
+    void readsThisMachinesListingByDefault()
+    {
+        if (!QFile::exists("/proc/ioports"))
+            QSKIP("this system has no /proc/ioports");
+        const Run byDefault = RunProgram({"--free", "--address", "3F8"});
+        const Run named = RunProgram({"--free", "--address", "3F8", "--ioports", "/proc/ioports"});
+        QCOMPARE(byDefault.status, 0);
+        QCOMPARE(byDefault.output, named.output);
+        QCOMPARE(byDefault.error, named.error);
+        QVERIFY2(byDefault.output.contains("Free base addresses: "), qPrintable(byDefault.output));
     }
 
     void windowWithoutDisplaySaysWhatToDo_data()

@@ -1,6 +1,9 @@
+#include "FreeAddresses.h"
 #include "PortRanges.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(std::vector<quint32>)
 
 class TestPortRanges : public QObject {
     Q_OBJECT
@@ -60,13 +63,96 @@ private slots:
                  QString("ports 3F8-3FF overlap one (3F8-3F9), two (3FA-3FB) and three (3FC-3FF)"));
     }
 
+    // Claimed ranges come after the common ones and are said to be claimed, once for all of them.
+    void claimedRangesInOneSentence_data()
+    {
+        QTest::addColumn<quint32>("base");
+        QTest::addColumn<QString>("sentence");
+
+        QTest::newRow("claimed only") << 0x2A8u << "ports 2A8-2AF overlap serial (2A8-2AF), claimed on this machine";
+        QTest::newRow("common and claimed")
+            << 0x3F8u << "ports 3F8-3FF overlap COM1 (3F8-3FF) and serial (3F8-3FF), claimed on this machine";
+        QTest::newRow("two claimed") << 0x100u
+                                     << "ports 100-107 overlap ISA: slot 1 (100-103) and ISA: slot 2 (104-10B), "
+                                        "claimed on this machine";
+    }
+
+    void claimedRangesInOneSentence()
+    {
+        QFETCH(quint32, base);
+        QFETCH(QString, sentence);
+        const PortRange claimed[] = {{0x100, 0x103, "ISA: slot 1", true},
+                                     {0x104, 0x10B, "ISA: slot 2", true},
+                                     {0x2A8, 0x2AF, "serial", true},
+                                     {0x3F8, 0x3FF, "serial", true}};
+        const std::vector<PortRange> known = KnownPortRanges(claimed);
+        QCOMPARE(PortOverlapSentence(base, OverlappingPortRanges(base, known)), sentence);
+    }
+
+    void freeAddressesOfTheCommonTable()
+    {
+        QCOMPARE(FreeAddressRuns(FreeBaseAddresses(CommonPortRanges())),
+                 QString("100-168, 178-1E8, 1F8, 208-270, 280-2E0, 2F0, 300-368, 380-3A8, 3E0"));
+    }
+
+    // A range of one port takes the only block it falls in; the first and last blocks are free.
+    void freeAddressesAtTheEdges()
+    {
+        const PortRange known[] = {{0x008, 0x008, "low"}, {0x3F0, 0x3F0, "high"}};
+        const std::vector<quint32> free = FreeBaseAddresses(known);
+        QCOMPARE(free.size(), std::size_t(0x80 - 2));
+        QCOMPARE(FreeAddressRuns(free), QString("0, 10-3E8, 3F8"));
+    }
+
+    void freeAddressRuns_data()
+    {
+        QTest::addColumn<std::vector<quint32>>("free");
+        QTest::addColumn<QString>("runs");
+
+        QTest::newRow("none") << std::vector<quint32>{} << "none";
+        QTest::newRow("one") << std::vector<quint32>{0x300} << "300";
+        QTest::newRow("two in a row") << std::vector<quint32>{0x300, 0x308} << "300-308";
+        QTest::newRow("a gap of one block") << std::vector<quint32>{0x300, 0x310, 0x318} << "300, 310-318";
+    }
+
+    void freeAddressRuns()
+    {
+        QFETCH(std::vector<quint32>, free);
+        QFETCH(QString, runs);
+        QCOMPARE(FreeAddressRuns(free), runs);
+    }
+
+    void nearestFree_data()
+    {
+        QTest::addColumn<quint32>("base");
+        QTest::addColumn<int>("below");
+        QTest::addColumn<int>("above");
+
+        // -1 for none on that side.
+        QTest::newRow("between two") << 0x2A8u << 0x2A0 << 0x2B0;
+        QTest::newRow("free itself is skipped") << 0x2B0u << 0x2A0 << 0x3E0;
+        QTest::newRow("below the lowest") << 0x100u << -1 << 0x108;
+        QTest::newRow("above the highest") << 0x3F8u << 0x3E0 << -1;
+    }
+
+    void nearestFree()
+    {
+        QFETCH(quint32, base);
+        QFETCH(int, below);
+        QFETCH(int, above);
+        const NearestFreeAddresses nearest = NearestFree(base, {0x108, 0x2A0, 0x2B0, 0x3E0});
+        QCOMPARE(nearest.below ? int(*nearest.below) : -1, below);
+        QCOMPARE(nearest.above ? int(*nearest.above) : -1, above);
+    }
+
     // The card's ports are 0..3FF; an entry outside them, or written backwards, could never warn.
     void tableEntriesAreWellFormed()
     {
         quint32 previousFirst = 0;
         for (const PortRange& range : CommonPortRanges()) {
-            QVERIFY2(range.first <= range.last && range.last <= 0x3FF, range.name);
-            QVERIFY2(range.first >= previousFirst, range.name);
+            QVERIFY2(range.first <= range.last && range.last <= 0x3FF, qPrintable(range.name));
+            QVERIFY2(range.first >= previousFirst, qPrintable(range.name));
+            QVERIFY2(!range.claimedHere, qPrintable(range.name));
             previousFirst = range.first;
         }
     }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PortRanges.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// The base addresses the card can take (multiples of 8 from 0 to 3F8) whose eight ports overlap
+// none of known, in ascending order.
+std::vector<quint32> FreeBaseAddresses(std::span<const PortRange> known);
+
+// Runs of consecutive addresses, compactly: "100-168, 178-1E8, 1F8"; "none" for none.
+QString FreeAddressRuns(const std::vector<quint32>& free);
+
+struct NearestFreeAddresses {
+    std::optional<quint32> below;
+    std::optional<quint32> above;
+};
+
+// The free addresses closest to base on either side, base itself excluded.
+NearestFreeAddresses NearestFree(quint32 base, const std::vector<quint32>& free);

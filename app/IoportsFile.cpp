@@ -1,0 +1,49 @@
+#include "IoportsFile.h"
+
+#include "IoportsListing.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace {
+
+const QString kCommonOnly = QStringLiteral("; only the ports machines commonly use are checked");
+
+} // namespace
+
+MachinePortClaims ReadIoportsFile(const QString& path)
+{
+    MachinePortClaims claims;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(kIoportsSizeLimit + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        claims.notice = QStringLiteral("cannot read %1 (%2)").arg(path, file.errorString()) + kCommonOnly;
+        return claims;
+    }
+    if (bytes.size() > kIoportsSizeLimit) {
+        claims.refusal = QStringLiteral("%1 is larger than 1 MiB, so it is no list of I/O ports").arg(path);
+        return claims;
+    }
+    const std::optional<QString> text = IoportsText(bytes);
+    if (!text) {
+        claims.refusal = QStringLiteral("%1 is not a text file, so it is no list of I/O ports").arg(path);
+        return claims;
+    }
+
+    const IoportsListing listing = ReadIoportsListing(*text);
+    claims.claimed = listing.claimed;
+    for (const QString& warning : listing.ignoredLines)
+        claims.warnings.append(path + QStringLiteral(": ") + warning);
+    if (listing.addressesHidden) {
+        claims.notice = QStringLiteral("%1 gives every range as 0000-0000, as the kernel does for users other than "
+                                       "root")
+                            .arg(path) +
+                        kCommonOnly;
+    } else if (listing.empty) {
+        claims.notice = QStringLiteral("%1 lists no port ranges").arg(path) + kCommonOnly;
+    }
+    return claims;
+}

@@ -1,0 +1,197 @@
+#include "IoportsFile.h"
+#include "IoportsFixture.h"
+#include "IoportsListing.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// "serial 2A8-2AF", one for each claimed range, to compare whole listings at once.
+QStringList Described(const std::vector<PortRange>& ranges)
+{
+    QStringList described;
+    for (const PortRange& range : ranges)
+        described.append(range.name + u' ' + PortSpanText(range.first, range.last));
+    return described;
+}
+
+// A fixture that cannot be read gives a line no row expects.
+QString FixtureText(const char* name)
+{
+    QFile file(IoportsFixture(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("no fixture ") + QLatin1String(name);
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+class TestIoportsListing : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+
+    QString WrittenFile(const char* name, const QByteArray& bytes)
+    {
+        const QString path = scratch.filePath(QLatin1String(name));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return path;
+    }
+
+private slots:
+    void listings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("claimed");
+        QTest::addColumn<QStringList>("ignoredLines");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("empty");
+
+        const auto ignored = [](std::initializer_list<int> numbers) {
+            QStringList lines;
+            for (int number : numbers)
+                lines.append(QString("line %1 is not a port range such as \"03f8-03ff : serial\"; ignored").arg(number));
+            return lines;
+        };
+
+        QTest::newRow("nested, with bus windows and ranges above the card's ports")
+            << FixtureText("nested.txt")
+            << QStringList{"dma1 0-1F",           "PNP0001:00 20-21", "pic1 20-21",
+                           "timer0 40-43",        "keyboard 60-60",   "keyboard 64-64",
+                           "rtc_cmos 70-71",      "dma page reg 80-8F", "dma2 C0-DF",
+                           "fpu F0-FF",           "logger 2: relay board 100-107",
+                           "serial 2A8-2AF",      "vga+ 3C0-3DF",     "serial 3F8-3FF"}
+            << QStringList{} << false << false;
+        QTest::newRow("every address zero, as for users other than root")
+            << FixtureText("hidden.txt") << QStringList{} << QStringList{} << true << false;
+        QTest::newRow("malformed lines among good ones")
+            << FixtureText("malformed.txt") << QStringList{"serial 2A8-2AF", "wide 300-307", "dos line 330-337"}
+            << ignored({3, 4, 6, 7, 9, 10, 12}) << false << false;
+        QTest::newRow("empty") << FixtureText("empty.txt") << QStringList{} << QStringList{} << false << true;
+        QTest::newRow("blank lines only") << "\n  \n\n" << QStringList{} << QStringList{} << false << true;
+        QTest::newRow("nothing but malformed lines")
+            << "serial\n03f8 : serial\n" << QStringList{} << ignored({1, 2}) << false << true;
+        QTest::newRow("eight-digit widths, upper case, no final newline")
+            << "00000000-0000FFFF : PCI IO\n  000003F8-000003FF : serial" << QStringList{"PCI IO 0-FFFF", "serial 3F8-3FF"}
+            << QStringList{} << false << false;
+        QTest::newRow("range reaching the card's last port, and the first above it")
+            << "03ff-0400 : edge\n0400-0407 : above\n" << QStringList{"edge 3FF-400"} << QStringList{} << false
+            << false;
+        QTest::newRow("a zero range among real ones is no hiding")
+            << "0000-0000 : odd\n03f8-03ff : serial\n" << QStringList{"odd 0-0", "serial 3F8-3FF"} << QStringList{}
+            << false << false;
+        QTest::newRow("ports beyond 32 bits") << "0300-ffffffffffffffff : huge\n"
+                                              << QStringList{"huge 300-FFFFFFFFFFFFFFFF"} << QStringList{} << false
+                                              << false;
+    }
+
+    void listings()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, claimed);
+        QFETCH(QStringList, ignoredLines);
+        QFETCH(bool, hidden);
+        QFETCH(bool, empty);
+        const IoportsListing listing = ReadIoportsListing(text);
+        QCOMPARE(Described(listing.claimed), claimed);
+        for (const PortRange& range : listing.claimed)
+            QVERIFY2(range.claimedHere, qPrintable(range.name));
+        QCOMPARE(listing.ignoredLines, ignoredLines);
+        QCOMPARE(listing.addressesHidden, hidden);
+        QCOMPARE(listing.empty, empty);
+    }
+
+    void files_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("claimed");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("refusal");
+
+        const QString commonOnly = "; only the ports machines commonly use are checked";
+        const QString nested = IoportsFixture("nested.txt");
+        const QString hidden = IoportsFixture("hidden.txt");
+        const QString empty = IoportsFixture("empty.txt");
+        const QString binary = IoportsFixture("binary.txt");
+        const QString missing = IoportsFixture("missing.txt");
+        const QString folder = IoportsFixture("");
+        QTest::newRow("listing") << nested << 14 << "" << "";
+        QTest::newRow("addresses hidden")
+            << hidden << 0
+            << hidden + " gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly
+            << "";
+        QTest::newRow("empty") << empty << 0 << empty + " lists no port ranges" + commonOnly << "";
+        QTest::newRow("missing") << missing << 0
+                                 << "cannot read " + missing + " (No such file or directory)" + commonOnly << "";
+        QTest::newRow("a folder") << folder << 0 << "cannot read " + folder + " (file to open is a directory)" + commonOnly << "";
+        QTest::newRow("a NUL byte") << binary << 0 << ""
+                                    << binary + " is not a text file, so it is no list of I/O ports";
+    }
+
+    void files()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, claimed);
+        QFETCH(QString, notice);
+        QFETCH(QString, refusal);
+        const MachinePortClaims claims = ReadIoportsFile(path);
+        QCOMPARE(int(claims.claimed.size()), claimed);
+        QCOMPARE(claims.notice, notice);
+        QCOMPARE(claims.refusal, refusal);
+        QCOMPARE(claims.warnings, QStringList());
+    }
+
+    void warningsNameTheFileAndLine()
+    {
+        const QString path = IoportsFixture("malformed.txt");
+        const MachinePortClaims claims = ReadIoportsFile(path);
+        QCOMPARE(claims.warnings.size(), 7);
+        QCOMPARE(claims.warnings.first(),
+                 path + ": line 3 is not a port range such as \"03f8-03ff : serial\"; ignored");
+        QCOMPARE(claims.notice, QString());
+    }
+
+    void invalidUtf8IsNoText()
+    {
+        const QString path = WrittenFile("latin1.txt", "03f8-03ff : s\xe9rie\n");
+        QCOMPARE(ReadIoportsFile(path).refusal, path + " is not a text file, so it is no list of I/O ports");
+    }
+
+    // Blank lines are text and name no range: the limit alone decides.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the limit") << kIoportsSizeLimit << false;
+        QTest::newRow("one byte over") << kIoportsSizeLimit + 1 << true;
+    }
+
+    void sizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        const QString path = WrittenFile("large.txt", QByteArray(size, '\n'));
+        const MachinePortClaims claims = ReadIoportsFile(path);
+        QCOMPARE(claims.refusal.isEmpty(), !refused);
+        if (refused)
+            QCOMPARE(claims.refusal, path + " is larger than 1 MiB, so it is no list of I/O ports");
+    }
+
+    // The kernel's file has no size to ask for: it must be read to its end.
+    void readsTheKernelsListing()
+    {
+        if (!QFile::exists(kKernelIoports))
+            QSKIP("this system has no /proc/ioports");
+        const MachinePortClaims claims = ReadIoportsFile(kKernelIoports);
+        QCOMPARE(claims.refusal, QString());
+        QCOMPARE(claims.warnings, QStringList());
+        QVERIFY2(!claims.claimed.empty() || !claims.notice.isEmpty(), "neither ranges nor a reason for none");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestIoportsListing)
+#include "tst_ioportslisting.moc"
