@@ -13,11 +13,12 @@ TBoardHighlight::TBoardHighlight(TComponent* owner)
     resize(65, 65);
 }
 
-// The popup goes first, while this is still a whole highlight: a window that goes is
-// hidden and deactivated, and its close and activation are reported here.
+// The popup, the one component a highlight owns, goes first, while this is still a whole
+// highlight: a window that goes is hidden and deactivated, and its close and activation are
+// reported here.
 TBoardHighlight::~TBoardHighlight()
 {
-    delete popup_;
+    DestroyComponents();
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType type)

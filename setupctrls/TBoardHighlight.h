@@ -3,6 +3,7 @@
 #include "ComponentClasses.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
+#include "TPopupForm.h"
 #include "THighlightType.h"
 #include "TMainMenu.h"
 #include "TRadioPanel.h"
@@ -10,8 +11,6 @@
 #include <QImage>
 #include <QPointer>
 #include <vector>
-
-class TPopupForm;
 
 // An elliptical ring over one area of the card's photograph, in the colour of its kind.
 // Entering it opens its popup with its radio panel; clicking it, or moving into the popup,
@@ -101,7 +100,7 @@ private:
     THighlightStyle style_ = kHighlightStyles[htSettings];
     THighlightType highlightType_ = htSettings;
     bool entered_ = false;
-    TPopupForm* popup_ = nullptr;
+    TComponentRef<TPopupForm> popup_;
     QString title_;
     QString popupCaption_;
     QString menuName_;
