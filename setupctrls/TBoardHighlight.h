@@ -50,7 +50,7 @@ public:
     TMainMenu* Menu() const { return menu_; }
     TPopupForm* Popup() const { return popup_; }
 
-    // The looks are built at the first paint; until then there is nothing to show.
+    // The looks are built just before the first paint; until then there is nothing to show.
     bool Prepared() const { return prepared_; }
     const QImage& Look() const;
 
@@ -80,16 +80,15 @@ public:
     std::vector<TBoardHighlight*> Twins() const;
 
 protected:
+    void BeforeFirstPaint() override;
     void Paint() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Prepare();
     void BuildLooks();
     bool IsTwinOf(const QObject* other) const;
     bool OnBoardImage() const;
-    void BuildPopup();
-    void PlacePopup(int panelLeft, int panelTop);
-    void AddPopupControls(int memoHeight);
     TMenuItem* KindMenu() const;
     TMenuItem* OwnMenuItem() const;
     void StepThroughKindMenu(int step);
