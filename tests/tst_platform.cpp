@@ -1,3 +1,4 @@
+#include "AnsweredMessageBoxes.h"
 #include "ControlParent.h"
 #include "MessageBox.h"
 #include "TCanvas.h"
@@ -280,7 +281,7 @@ private slots:
     {
         QFETCH(QString, source);
         QStringList reported;
-        SetMessageBoxHandler([&](const QString& text, const QString&, unsigned flags) {
+        const AnsweredMessageBoxes answered([&](const QString& text, const QString&, unsigned flags) {
             reported << text + ((flags & MB_ICONERROR) ? "" : " (no error icon)");
             return IDOK;
         });
@@ -306,7 +307,6 @@ private slots:
                 Application()->OnIdle = nullptr;
             }
         }
-        SetMessageBoxHandler({});
         QVERIFY(reported.size() >= 2);
         QCOMPARE(QSet<QString>(reported.begin(), reported.end()), QSet<QString>{"Jumper out of reach"});
     }
@@ -329,7 +329,7 @@ private slots:
     // idle too: the handler must not run again from inside it.
     void idleHandlerIsNotReenteredFromItsOwnReport()
     {
-        SetMessageBoxHandler([](const QString&, const QString&, unsigned) {
+        const AnsweredMessageBoxes answered([](const QString&, const QString&, unsigned) {
             QEventLoop box;
             QTimer::singleShot(10, &box, &QEventLoop::quit);
             box.exec();
@@ -347,7 +347,6 @@ private slots:
         QTimer::singleShot(50, &loop, &QEventLoop::quit);
         loop.exec();
         Application()->OnIdle = nullptr;
-        SetMessageBoxHandler({});
         QCOMPARE(deepest, 1);
     }
 

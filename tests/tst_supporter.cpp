@@ -1,3 +1,4 @@
+#include "AnsweredMessageBoxes.h"
 #include "DriverBinding.h"
 #include "Exceptions.h"
 #include "MessageBox.h"
@@ -84,14 +85,10 @@ private:
 // Collects every message box instead of showing it.
 struct Reports {
     QStringList texts;
-    Reports()
-    {
-        SetMessageBoxHandler([this](const QString& text, const QString&, unsigned) {
-            texts << text;
-            return IDOK;
-        });
-    }
-    ~Reports() { SetMessageBoxHandler({}); }
+    AnsweredMessageBoxes answered{[this](const QString& text, const QString&, unsigned) {
+        texts << text;
+        return IDOK;
+    }};
 };
 
 // Runs an event loop of the application's own, which is idle whenever it waits, until the
