@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: boardphoto OUTPUT.jpg\n");
         return 2;
     }
-    const QByteArray jpeg = EncodeProgressiveJpeg(RenderBoardPhoto(), 85);
+    const QByteArray jpeg = EncodeJpeg(RenderBoardPhoto(), {.quality = 85, .progressive = true, .dotsPerInch = 72});
     QFile out(args[1]);
     if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.flush()) {
         std::fprintf(stderr, "boardphoto: cannot write %s: %s\n", qPrintable(args[1]), qPrintable(out.errorString()));
