@@ -352,6 +352,20 @@ private slots:
         QCOMPARE(main.FileMenu(), QStringList({"Display " + card + " Cards Installed", "&Exit"}));
     }
 
+    // A support window needs no supporter: it builds itself from its text and hands its
+    // Close button's click to whoever made it.
+    void supportWindowBuildsItselfForItsMaker()
+    {
+        TForm mainForm(nullptr);
+        QList<TComponent*> closedBy;
+        auto* tech = new TTechForm(&mainForm, "One\r\nTwo", [&](TComponent* sender) { closedBy << sender; });
+        QCOMPARE(mainForm.FindComponent(u"TechForm"), tech);
+        QCOMPARE(tech->TechMemo()->Lines(), QStringList({"One", "Two"}));
+        QCOMPARE(tech->CloseButton(), tech->FindComponent(u"CloseButton"));
+        tech->CloseButton()->click();
+        QCOMPARE(closedBy, QList<TComponent*>({tech->CloseButton()}));
+    }
+
     void installedCardsWindow()
     {
         const InjectedCardCount count(2);
