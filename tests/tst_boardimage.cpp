@@ -179,6 +179,7 @@ private slots:
         image->grab();
         QTRY_COMPARE(image->pos(), QPoint(300, 150));
         image->resize(200, 100);
+        image->grab(); // a hidden widget hears of its resize when it is next drawn
         QCOMPARE(image->pos(), QPoint(400, 300));
         QCOMPARE(image->DesignLeft(), 195);
     }
