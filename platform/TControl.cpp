@@ -48,6 +48,10 @@ bool TControl::event(QEvent* event)
 
 void TControl::paintEvent(QPaintEvent*)
 {
+    if (!painted_) {
+        painted_ = true;
+        BeforeFirstPaint();
+    }
     canvas_.emplace(this);
     const auto endPainting = qScopeGuard([this] { canvas_.reset(); });
     Paint();

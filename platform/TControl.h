@@ -34,7 +34,12 @@ public:
 
 protected:
     // The control's own painting, through Canvas(), which is valid only while Paint runs.
+    // It draws and nothing else: geometry follows setters and resizes.
     virtual void Paint() { }
+    // Runs once, just before the first Paint, for the steps that belong to the moment a
+    // control first shows (where it stood as loaded, say).
+    virtual void BeforeFirstPaint() { }
+    bool HasBeenPainted() const { return painted_; }
     TCanvas& Canvas() { return *canvas_; }
 
     bool event(QEvent* event) override;
@@ -47,5 +52,6 @@ protected:
 
 private:
     std::optional<TCanvas> canvas_;
+    bool painted_ = false;
     bool leftPressed_ = false;
 };

@@ -24,11 +24,12 @@ TBoardHighlight::TBoardHighlight(TComponent* owner)
     resize(65, 65);
 }
 
-// The popup goes first, while this is still a whole highlight: a window that goes is
-// hidden and deactivated, and its close and activation are reported here.
+// The popup, the one component a highlight owns, goes first, while this is still a whole
+// highlight: a window that goes is hidden and deactivated, and its close and activation are
+// reported here.
 TBoardHighlight::~TBoardHighlight()
 {
-    delete popup_;
+    DestroyComponents();
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType type)
@@ -50,21 +51,35 @@ const QImage& TBoardHighlight::Look() const
     return idle_;
 }
 
-// At run time the looks are made once and every later paint is a single copy; a form
-// designer rebuilds them at every paint so that a change of kind shows at once.
+// The step the first paint waits for: the looks, from what lies under the highlight then,
+// and the menu item. A form designer builds the looks at every paint instead, so that a
+// change of kind shows at once, and adds no menu item.
+void TBoardHighlight::BeforeFirstPaint()
+{
+    if (IsDesigning())
+        return;
+    Prepare();
+    prepared_ = true;
+}
+
 void TBoardHighlight::Paint()
 {
-    if (IsDesigning()) {
+    if (IsDesigning())
         BuildLooks();
-    } else if (!prepared_) {
-        Prepare();
-        prepared_ = true;
-    }
     Canvas().Draw(0, 0, Look());
 }
 
-// The menu item is made here, at the first paint, so items stand in the order in which
-// the highlights are painted.
+// A highlight resized after its looks were made would show them cut off or short of its
+// edges; a change of kind keeps the looks already made.
+void TBoardHighlight::resizeEvent(QResizeEvent* event)
+{
+    TGraphicControl::resizeEvent(event);
+    if (prepared_)
+        BuildLooks();
+}
+
+// The menu item is made before the first paint, so items stand in the order in which the
+// highlights are first painted.
 void TBoardHighlight::Prepare()
 {
     BuildLooks();

@@ -4,6 +4,7 @@
 #include "TCursorWatch.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
+#include "TPopupForm.h"
 #include "THighlightType.h"
 #include "TMainMenu.h"
 #include "TRadioPanel.h"
@@ -11,8 +12,6 @@
 #include <QImage>
 #include <QPointer>
 #include <vector>
-
-class TPopupForm;
 
 // An elliptical ring over one area of the card's photograph, in the colour of its kind.
 // Entering it opens its popup with its radio panel; clicking it, or moving into the popup,
@@ -52,7 +51,7 @@ public:
     TMainMenu* Menu() const { return menu_; }
     TPopupForm* Popup() const { return popup_; }
 
-    // The looks are built at the first paint; until then there is nothing to show.
+    // The looks are built just before the first paint; until then there is nothing to show.
     bool Prepared() const { return prepared_; }
     const QImage& Look() const;
 
@@ -84,16 +83,15 @@ public:
     std::vector<TBoardHighlight*> Twins() const;
 
 protected:
+    void BeforeFirstPaint() override;
     void Paint() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Prepare();
     void BuildLooks();
     bool IsTwinOf(const QObject* other) const;
     bool OnBoardImage() const;
-    void BuildPopup();
-    void PlacePopup(int panelLeft, int panelTop);
-    void AddPopupControls(int memoHeight);
     TMenuItem* KindMenu() const;
     TMenuItem* OwnMenuItem() const;
     void StepThroughKindMenu(int step);
@@ -108,7 +106,7 @@ private:
     THighlightStyle style_ = kHighlightStyles[htSettings];
     THighlightType highlightType_ = htSettings;
     bool entered_ = false;
-    TPopupForm* popup_ = nullptr;
+    TComponentRef<TPopupForm> popup_;
     QString title_;
     QString popupCaption_;
     QString menuName_;

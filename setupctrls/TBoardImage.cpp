@@ -58,6 +58,7 @@ void TBoardImage::PictureUpdated()
         aspectRatio_ = double(h) / double(w);
         if (autoSize_)
             setGeometry(x(), y(), w, h);
+        KeepAspectInDesigner();
     }
     if (picture_.HasGraphic()) {
         const bool covers = stretch_ || (w >= width() && h >= height());
@@ -69,14 +70,18 @@ void TBoardImage::PictureUpdated()
         Invalidate();
 }
 
-void TBoardImage::Paint()
+// Where the image stood as loaded is recorded before anything centres it; the first centring
+// is queued (see CenterInParent), later ones follow the parent's and the image's resizing.
+void TBoardImage::BeforeFirstPaint()
 {
     SaveDesignPos();
     if (KeepsCentred())
         CenterInParent();
+}
+
+void TBoardImage::Paint()
+{
     if (IsDesigning()) {
-        if (scale_)
-            resize(width(), int(std::nearbyint(width() * aspectRatio_)));
         Canvas().Pen = {clBlack, psDash};
         Canvas().Brush.Style = bsClear;
         Canvas().Rectangle(0, 0, width(), height());
@@ -86,6 +91,21 @@ void TBoardImage::Paint()
     if (picture_.HasGraphic())
         Canvas().Draw(DrawRect().x(), DrawRect().y(), DrawnPicture());
     drawing_ = wasDrawing;
+}
+
+void TBoardImage::resizeEvent(QResizeEvent* event)
+{
+    TCustomPanel::resizeEvent(event);
+    KeepAspectInDesigner();
+    if (KeepsCentred() && designPosSaved_)
+        move(CentredPos());
+}
+
+// In a form designer the height follows the picture's aspect ratio, within the constraints.
+void TBoardImage::KeepAspectInDesigner()
+{
+    if (IsDesigning() && scale_)
+        resize(width(), int(std::nearbyint(width() * aspectRatio_)));
 }
 
 bool TBoardImage::KeepsCentred() const
@@ -117,10 +137,10 @@ QPoint TBoardImage::CentredPos() const
 }
 
 // Centring when the parent is resized puts the image in place before its first paint, so
-// this finds nothing to move unless something else did (a frame that a window manager
-// added later, a resized image). Moved during the first paint of its window, the image
-// showed half drawn: Qt dropped what the move invalidated. So the move comes right after
-// this paint, and the paint it causes draws the image in its new place.
+// this finds nothing to move unless something else did (an image placed on a parent that
+// was not resized since). Moved during the first paint of its window, the image showed
+// half drawn: Qt dropped what the move invalidated. So the move comes right after this
+// paint, and the paint it causes draws the image in its new place.
 void TBoardImage::CenterInParent()
 {
     const QPoint centred = CentredPos();

@@ -60,7 +60,7 @@ public:
     QRect DrawRect() const;
     double AspectRatio() const { return aspectRatio_; }
 
-    // Left and Top as they stood at the first paint, before any centring.
+    // Left and Top as they stood before the first paint, before any centring.
     int DesignLeft() const { return designLeft_; }
     int DesignTop() const { return designTop_; }
 
@@ -71,13 +71,16 @@ public:
     void WMOpenFirstHighlight();
 
 protected:
+    void BeforeFirstPaint() override;
     void Paint() override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void customEvent(QEvent* event) override;
 
 private:
     void SetDrawingOption(bool& option, bool value);
+    void KeepAspectInDesigner();
     void PictureUpdated();
     bool KeepsCentred() const;
     void SaveDesignPos();

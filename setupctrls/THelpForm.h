@@ -5,17 +5,29 @@
 #include "TLabel.h"
 #include "TRichEdit.h"
 
-// The help window "How to use this program". Its Start button hides it and opens the
-// popup of the board image's first highlight.
+#include <QByteArray>
+
+// The help window "How to use this program", owned by the main window. Its Start button
+// hides it and opens the popup of the board image's first highlight.
 class THelpForm : public TForm {
 public:
-    using TForm::TForm;
+    THelpForm(TForm* mainForm, const QByteArray& helpDocument);
 
-    TRichEdit* HelpRich = nullptr;
-    TLabel* HelpLabel = nullptr;
-    TButton* StartButton = nullptr;
+    TRichEdit* HelpRich() const { return helpRich_; }
+    TLabel* HelpLabel() const { return helpLabel_; }
+    TButton* StartButton() const { return startButton_; }
 
     void StartButtonClick(TComponent* sender);
+
+private:
+    void AddHelpLabel();
+    void AddHelpRich(const QByteArray& helpDocument);
+    void AddStartButton();
+    void FitAndAnchor();
+
+    TRichEdit* helpRich_ = nullptr;
+    TLabel* helpLabel_ = nullptr;
+    TButton* startButton_ = nullptr;
 };
 
 // The help window grows with large screens: by the smaller of the screen's height over 450

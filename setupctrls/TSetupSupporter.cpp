@@ -3,58 +3,12 @@
 #include "ControlParent.h"
 #include "DriverBinding.h"
 #include "Exceptions.h"
-#include "InstalledFace.h"
+#include "SupportWindowParts.h"
 #include "SupporterTexts.h"
-#include "TAnchors.h"
 #include "TApplication.h"
 #include "TMainMenu.h"
-#include "TScreen.h"
 
-#include <QFont>
-
-namespace {
-
-constexpr int kCloseButtonWidth = 73;
-constexpr int kButtonHeight = 25;
-
-QFont Font(const char* family, int points, bool bold = false)
-{
-    QFont font;
-    SetFamily(font, QString::fromLatin1(family));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-template <class Control>
-Control* Make(TForm* form, const char* name, QRect bounds)
-{
-    auto* control = new Control(form);
-    control->SetName(QString::fromLatin1(name));
-    control->setGeometry(bounds);
-    SetParentControl(control, form);
-    return control;
-}
-
-// A window's Close button is the control that has the focus when the window opens.
-TButton* MakeCloseButton(TForm* form, int left, TNotifyEvent onClick)
-{
-    auto* button = Make<TButton>(form, "CloseButton", QRect(left, 105, kCloseButtonWidth, kButtonHeight));
-    button->SetCancel(true);
-    button->SetCaption("Close");
-    button->OnClick = std::move(onClick);
-    button->setFocus();
-    return button;
-}
-
-// A box that shows a text the user reads but does not change.
-void MakeReadOnly(TMemo* memo)
-{
-    memo->setReadOnly(true);
-    memo->SetScrollBars(ssVertical);
-}
-
-} // namespace
+using namespace SupportWindow;
 
 TSetupSupporter::TSetupSupporter(TComponent* owner)
     : TComponent(owner)
@@ -96,11 +50,11 @@ void TSetupSupporter::CreateSupportWindows()
     if (IsDesigning() || !MainForm())
         return;
     BuildHeader();
-    BuildHelpForm();
-    BuildTechForm();
+    helpForm_ = new THelpForm(MainForm(), HelpDocument(Wording()));
+    techForm_ = new TTechForm(MainForm(), SupportText(Wording()), [this](TComponent* sender) { CloseButtonClick(sender); });
     const bool found = OnGetCardString ? BuildPCIForm() : true;
     if (!found)
-        pciForm_->PCIMemo->setPlainText("No Card Found");
+        pciForm_->PCIMemo()->setPlainText("No Card Found");
     headerLabel_->SetCaption(HeaderCaption(Wording(), found));
     helpPending_ = true;
     UpdateTimer();
@@ -118,105 +72,24 @@ void TSetupSupporter::BuildHeader()
     label->SetFontColor(clBlack);
 }
 
-void TSetupSupporter::BuildHelpForm()
-{
-    auto* form = new THelpForm(MainForm());
-    helpForm_ = form;
-    form->SetName("HelpForm");
-    form->SetCaption("Instructions for Settings utility");
-    form->SetFormStyle(fsStayOnTop);
-    form->SetPosition(poMainFormCenter);
-
-    form->HelpLabel = new TLabel(form);
-    form->HelpLabel->SetName("HelpLabel");
-    SetParentControl(form->HelpLabel, form);
-    form->HelpLabel->SetAlign(alTop);
-    form->HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    form->HelpLabel->SetCaption("How to use this program");
-    form->HelpLabel->setFont(Font("Verdana", 12, true));
-
-    form->HelpRich = Make<TRichEdit>(form, "HelpRich", QRect(0, 24, 305, 73));
-    form->HelpRich->SetReadOnly(true);
-    form->HelpRich->SetScrollBars(ssVertical);
-    form->HelpRich->SetColor(0xDDDDDD);
-    form->HelpRich->LoadFromRtf(HelpDocument(Wording()));
-
-    form->StartButton = Make<TButton>(form, "StartButton", QRect(0, 105, 173, kButtonHeight));
-    form->StartButton->SetCaption("Start");
-    form->StartButton->SetDefault(true);
-    form->StartButton->SetCancel(true);
-    form->StartButton->OnClick = [form](TComponent* sender) { form->StartButtonClick(sender); };
-    // The window opens with the focus on Start.
-    form->StartButton->setFocus();
-
-    form->SetClientSize(form->HelpRich->width(), form->ClientHeight());
-    form->FitToControls();
-    form->SetClientSize(form->ClientWidth(), form->ClientHeight() + 8);
-
-    SetAnchors(form->HelpRich, akAll);
-    form->StartButton->move((form->ClientWidth() - form->StartButton->width()) / 2, form->StartButton->y());
-    SetAnchors(form->StartButton, akBottom);
-
-    const QSize scaled = ScaledForScreen(QSize(form->ClientWidth(), form->ClientHeight()), QSize(TScreen::Width(), TScreen::Height()));
-    form->SetClientSize(scaled.width(), scaled.height());
-}
-
-void TSetupSupporter::BuildTechForm()
-{
-    auto* form = new TTechForm(MainForm());
-    techForm_ = form;
-    form->SetName("TechForm");
-    form->SetCaption("Technical Support");
-    form->SetFormStyle(fsStayOnTop);
-    form->SetPosition(poDefaultPosOnly);
-
-    form->TechMemo = Make<TMemo>(form, "TechMemo", QRect(8, 8, 305, 89));
-    MakeReadOnly(form->TechMemo);
-    form->TechMemo->SetLines(SupportText(Wording()).split("\r\n"));
-
-    form->CloseButton = MakeCloseButton(form, 165, [this](TComponent* sender) { CloseButtonClick(sender); });
-
-    form->FitToControls();
-    SetAnchors(form->TechMemo, akAll);
-    form->CloseButton->move((form->ClientWidth() - kCloseButtonWidth) / 2, form->CloseButton->y());
-    SetAnchors(form->CloseButton, akBottom);
-}
-
 // True when the list names at least one card.
 bool TSetupSupporter::BuildPCIForm()
 {
     AddDisplayPCIItem();
 
-    auto* form = new TPCIForm(MainForm());
+    auto* form = new TPCIForm(MainForm(), CardName(), [this](TComponent* sender) { CloseButtonClick(sender); });
     pciForm_ = form;
-    form->SetName("PCIForm");
-    form->SetCaption(CardName() + " Cards installed");
-    form->SetFormStyle(fsStayOnTop);
-    form->SetPosition(poDefaultPosOnly);
-    form->Show();
-
-    form->PCIMemo = Make<TMemo>(form, "PCIMemo", QRect(8, 8, 305, 89));
-    form->PCIMemo->setFont(Font("Tahoma", 10, true));
-    MakeReadOnly(form->PCIMemo);
-
-    // Centred on the new window's outer width, which no window manager has changed yet.
-    form->CloseButton = MakeCloseButton(form, (TForm::InitialWidth - kCloseButtonWidth) / 2,
-                                        [this](TComponent* sender) { CloseButtonClick(sender); });
-
-    form->FitToControls();
-    SetAnchors(form->PCIMemo, akAll);
-    SetAnchors(form->CloseButton, akBottom);
 
     BindDriver();
     const qint32 cards = NumCards();
     bool found = false;
     if (cards > 0) {
-        form->PCIMemo->clear();
+        form->PCIMemo()->clear();
         for (qint32 cardIndex = 0; cardIndex < cards; ++cardIndex) {
             const QString line = OnGetCardString(this, cardIndex);
             if (line.isEmpty())
                 continue;
-            form->PCIMemo->appendPlainText(line);
+            form->PCIMemo()->appendPlainText(line);
             found = true;
         }
     }

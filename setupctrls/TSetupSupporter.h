@@ -99,8 +99,6 @@ private:
     TForm* MainForm() const;
     TSupporterWording Wording() const;
     void BuildHeader();
-    void BuildHelpForm();
-    void BuildTechForm();
     bool BuildPCIForm();
     void AddDisplayPCIItem();
     void WndProc(int timerIdentifier);

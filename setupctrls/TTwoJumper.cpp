@@ -49,7 +49,18 @@ void TTwoJumper::SetBaseColor(TColor color) { Update(baseColor_, color); }
 void TTwoJumper::SetPinColor(TColor color) { Update(pinColor_, color); }
 void TTwoJumper::SetJumperColor(TColor color) { Update(jumperColor_, color); }
 void TTwoJumper::SetBorderStyle(TBorderStyle style) { Update(borderStyle_, style); }
-void TTwoJumper::SetOrientation(TOrientationType orientation) { Update(orientation_, orientation); }
+
+// A jumper turned onto the other axis after it was first painted takes the size of that
+// axis at once; one never painted was loaded with the size its orientation needs.
+void TTwoJumper::SetOrientation(TOrientationType orientation)
+{
+    if (orientation == orientation_)
+        return;
+    const bool turnsAxis = IsVertical(orientation) != IsVertical(orientation_);
+    Update(orientation_, orientation);
+    if (turnsAxis && HasBeenPainted())
+        resize(height(), width());
+}
 
 void TTwoJumper::Click()
 {
@@ -61,21 +72,9 @@ void TTwoJumper::Click()
 
 void TTwoJumper::Paint()
 {
-    ExchangeSizeIfTurned();
     const bool vertical = IsVertical(orientation_);
     const QImage horizontal = DrawHorizontal(vertical ? height() : width(), vertical ? width() : height());
     Canvas().Draw(0, 0, Turned(horizontal));
-    painted_ = true;
-}
-
-// A jumper turned onto the other axis after it was first painted takes the size of that
-// axis. Comparing axes, rather than counting changes, lets a turn there and back keep the size.
-void TTwoJumper::ExchangeSizeIfTurned()
-{
-    const bool vertical = IsVertical(orientation_);
-    if (painted_ && vertical != sizeIsVertical_)
-        resize(height(), width());
-    sizeIsVertical_ = vertical;
 }
 
 // The picture with its row of pins along the width, w by h logical pixels drawn over the

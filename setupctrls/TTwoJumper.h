@@ -42,7 +42,6 @@ protected:
 
 private:
     static bool IsVertical(TOrientationType orientation) { return orientation == otLeft || orientation == otRight; }
-    void ExchangeSizeIfTurned();
     QImage DrawHorizontal(int width, int height) const;
     QImage Turned(const QImage& drawing) const;
     TColor BackgroundColor() const;
@@ -55,10 +54,6 @@ private:
     TColor jumperColor_ = clMaroon;
     TOrientationType orientation_ = otUp;
     TBorderStyle borderStyle_ = bsSingle;
-
-    bool painted_ = false;
-    // The axis the present size fits; a later paint on the other axis exchanges width and height.
-    bool sizeIsVertical_ = false;
 };
 
 QX_REGISTER_COMPONENT_CLASS(TTwoJumper)

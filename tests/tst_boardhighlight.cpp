@@ -197,6 +197,20 @@ private slots:
         QCOMPARE(highlight->Look(), Blended(under, 0.75f, false));
     }
 
+    // A resize after the first paint makes the looks again, at the new size, from what then
+    // lies under the highlight.
+    void resizedAfterFirstPaintRebuildsItsLooks()
+    {
+        Board board(FlatPicture(600, 650, QColor(128, 128, 128)));
+        auto* highlight = board.Add(QRect(10, 10, 65, 65), "A");
+        QVERIFY(board.Show());
+        QTRY_VERIFY(highlight->Prepared());
+        highlight->resize(41, 31);
+        const QImage under = board.image->PaintedUnder(highlight);
+        QCOMPARE(under.size(), QSize(41, 31));
+        QCOMPARE(highlight->Look(), Blended(under, 0.5f, false));
+    }
+
     void kindChangedAfterFirstPaintKeepsItsLooks()
     {
         Board board(FlatPicture(600, 650, QColor(128, 128, 128)));

@@ -172,6 +172,19 @@ private slots:
         QCOMPARE(image->pos(), QPoint(100, 50)); // at once, before any paint
     }
 
+    // Once it has stood in its place, the image keeps its centre when it changes size.
+    void resizedImageStaysCentred()
+    {
+        PlacedImage placed(QSize(1000, 700), QPoint(195, 53));
+        TBoardImage* image = placed.image;
+        image->grab();
+        QTRY_COMPARE(image->pos(), QPoint(300, 150));
+        image->resize(200, 100);
+        image->grab(); // a hidden widget hears of its resize when it is next drawn
+        QCOMPARE(image->pos(), QPoint(400, 300));
+        QCOMPARE(image->DesignLeft(), 195);
+    }
+
     void pictureUpdated()
     {
         TBoardImage image(nullptr);

@@ -1,3 +1,4 @@
+#include "AnsweredMessageBoxes.h"
 #include "ControlParent.h"
 #include "MessageBox.h"
 #include "SetupCtrls.h"
@@ -39,6 +40,10 @@ public:
     QList<int> answers; // to the boxes in turn; OK when none is left
     int starts = 0;
     int stops = 0;
+    AnsweredMessageBoxes answered{[this](const QString& text, const QString& caption, unsigned flags) {
+        boxes << Box{text, caption, flags};
+        return answers.isEmpty() ? int(IDOK) : answers.takeFirst();
+    }};
 
     CalibratingDescription()
     {
@@ -52,13 +57,7 @@ public:
         SetSup->AddCalibDisplay({ControlIn(Results2), ControlIn(RunButton2), ControlIn(Note2)});
         SetSup->OnStartButtonClick = [this](TComponent*) { StartClick(); };
         SetSup->OnStopButtonClick = [this](TComponent*) { StopClick(); };
-        SetMessageBoxHandler([this](const QString& text, const QString& caption, unsigned flags) {
-            boxes << Box{text, caption, flags};
-            return answers.isEmpty() ? int(IDOK) : answers.takeFirst();
-        });
     }
-
-    ~CalibratingDescription() { SetMessageBoxHandler({}); }
 
     void StartClick()
     {

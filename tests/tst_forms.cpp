@@ -1,3 +1,4 @@
+#include "AnsweredMessageBoxes.h"
 #include "ControlParent.h"
 #include "MessageBox.h"
 #include "TAnchors.h"
@@ -202,12 +203,11 @@ private slots:
         QFETCH(unsigned, flags);
         QString seenCaption;
         unsigned seenFlags = 0;
-        SetMessageBoxHandler([&](const QString&, const QString& c, unsigned f) {
+        const AnsweredMessageBoxes answered([&](const QString&, const QString& c, unsigned f) {
             seenCaption = c;
             seenFlags = f;
             return int(IDNO);
         });
-        const auto restore = qScopeGuard([] { SetMessageBoxHandler({}); });
         QCOMPARE(MessageDlg("text", TMsgDlgType(type), buttons), int(mrNo));
         QCOMPARE(seenCaption, caption);
         QCOMPARE(seenFlags, flags);

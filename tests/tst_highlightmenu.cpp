@@ -1,3 +1,4 @@
+#include "AnsweredMessageBoxes.h"
 #include "BoardFixture.h"
 #include "Identifiers.h"
 #include "MessageBox.h"
@@ -244,8 +245,7 @@ private slots:
     {
         BoardFixture board;
         int boxes = 0;
-        SetMessageBoxHandler([&](const QString&, const QString&, unsigned) { return ++boxes, int(IDOK); });
-        const auto restore = qScopeGuard([] { SetMessageBoxHandler({}); });
+        const AnsweredMessageBoxes answered([&](const QString&, const QString&, unsigned) { return ++boxes, int(IDOK); });
         TRadioPanel* panel = board.Panel("P", QRect(0, 0, 10, 10));
         TRadioPanel* other = board.Panel("Q", QRect(0, 0, 10, 10));
         auto* holder = board.Add("H1", QRect(10, 10, 20, 20), "A", htSettings, panel);
@@ -269,13 +269,12 @@ private slots:
         // The first question is answered Yes, every later one No.
         QStringList texts;
         int questions = 0;
-        SetMessageBoxHandler([&](const QString& text, const QString& caption, unsigned flags) {
+        const AnsweredMessageBoxes answered([&](const QString& text, const QString& caption, unsigned flags) {
             texts << caption + ": " + text + ((flags & MB_YESNO) ? " [yes/no]" : "");
             if (!(flags & MB_YESNO))
                 return int(IDOK);
             return ++questions == 1 ? int(IDYES) : int(IDNO);
         });
-        const auto restore = qScopeGuard([] { SetMessageBoxHandler({}); });
         TRadioPanel* panel = board.Panel("BasePanel", QRect(0, 0, 10, 10));
         TRadioPanel* next = board.Panel("NextPanel", QRect(0, 0, 10, 10));
         auto* first = board.Add("First", QRect(10, 10, 20, 20), "A", htSettings, panel);

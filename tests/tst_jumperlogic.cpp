@@ -1,3 +1,4 @@
+#include "BaseAddressCases.h"
 #include "JumperLogic.h"
 
 #include <QtTest>
@@ -50,19 +51,8 @@ void TestJumperLogic::decodeValid_data()
     QTest::addColumn<QString>("feedback");
     QTest::addColumn<QString>("jumpers");
 
-    QTest::newRow("300") << "300" << 0x300u << "" << "CCCCCOO";
-    QTest::newRow("one leading zero") << "0300" << 0x300u << "" << "CCCCCOO";
-    QTest::newRow("many leading zeros") << "00000000000300" << 0x300u << "" << "CCCCCOO";
-    QTest::newRow("lower case") << "2a8" << 0x2A8u << "" << "OCOCOCO";
-    QTest::newRow("lowest settable bit") << "8" << 0x8u << "" << "OCCCCCC";
-    QTest::newRow("highest settable value") << "3f8" << 0x3F8u << "" << "OOOOOOO";
-    QTest::newRow("bit below A3") << "301" << 0x300u << "Actual: 300" << "CCCCCOO";
-    QTest::newRow("zero") << "0" << 0x0u << "Actual: 0" << "CCCCCCC";
-    QTest::newRow("zeros") << "000" << 0x0u << "Actual: 0" << "CCCCCCC";
-    QTest::newRow("bit above A9") << "400" << 0x0u << "Actual: 0" << "CCCCCCC";
-    QTest::newRow("all low bits") << "7FF" << 0x3F8u << "Actual: 3F8" << "OOOOOOO";
-    QTest::newRow("32 bits") << "FFFFFFFF" << 0x3F8u << "Actual: 3F8" << "OOOOOOO";
-    QTest::newRow("32 bits after zero") << "0ffffffff" << 0x3F8u << "Actual: 3F8" << "OOOOOOO";
+    for (const BaseAddressCase& row : kBaseAddressCases)
+        QTest::newRow(row.name) << QString(row.typed) << row.address << QString(row.feedback) << QString(row.jumpers);
 }
 
 void TestJumperLogic::decodeValid()

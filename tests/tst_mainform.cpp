@@ -1,3 +1,4 @@
+#include "BaseAddressCases.h"
 #include "ControlParent.h"
 #include "InstalledFace.h"
 #include "TMainForm.h"
@@ -259,16 +260,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("feedback");
         QTest::addColumn<QString>("jumpers");
-        QTest::newRow("300") << "300" << "" << "CCCCCOO";
-        QTest::newRow("leading zero") << "0300" << "" << "CCCCCOO";
-        QTest::newRow("many leading zeros") << "00000000000300" << "" << "CCCCCOO";
-        QTest::newRow("2a8") << "2a8" << "" << "OCOCOCO";
-        QTest::newRow("301") << "301" << "Actual: 300" << "CCCCCOO";
-        QTest::newRow("0") << "0" << "Actual: 0" << "CCCCCCC";
-        QTest::newRow("000") << "000" << "Actual: 0" << "CCCCCCC";
-        QTest::newRow("400") << "400" << "Actual: 0" << "CCCCCCC";
-        QTest::newRow("7FF") << "7FF" << "Actual: 3F8" << "OOOOOOO";
-        QTest::newRow("FFFFFFFF") << "FFFFFFFF" << "Actual: 3F8" << "OOOOOOO";
+        for (const BaseAddressCase& row : kBaseAddressCases)
+            QTest::newRow(row.name) << QString(row.typed) << QString(row.feedback) << QString(row.jumpers);
     }
 
     void typingAnAddressSetsTheJumpers()

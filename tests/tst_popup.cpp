@@ -64,8 +64,8 @@ private slots:
         QCOMPARE(Geometry(popup, "NextButton"), QRect(66, 218, 58, 25));
         QCOMPARE(Geometry(popup, "DoneButton"), QRect(126, 218, 58, 25));
         QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 243, 190, 19));
-        QCOMPARE(popup->PopupStatus, popup->FindComponent(u"PopupStatus"));
-        QCOMPARE(popup->PopupStatus->PanelCount(), 1);
+        QCOMPARE(popup->PopupStatus(), popup->FindComponent(u"PopupStatus"));
+        QCOMPARE(popup->PopupStatus()->PanelCount(), 1);
         const auto* memo = popup->Find<TMemo>(u"StatusMemo");
         QCOMPARE(memo->Lines(), form.BasePanel->Lines());
         QVERIFY(memo->isReadOnly());

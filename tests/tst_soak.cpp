@@ -1,3 +1,4 @@
+#include "AnsweredMessageBoxes.h"
 // Thousands of random things a person can do to the main window, in a seeded order that a
 // failure can be replayed with: QX_SOAK_SEED=<seed> QX_SOAK_STEPS=<steps> tst_soak
 #include "IdleLoop.h"
@@ -172,8 +173,7 @@ private slots:
         const unsigned steps = EnvironmentNumber("QX_SOAK_STEPS", 4000);
         qInfo("seed %u, %u steps", seed, steps);
         QStringList reports;
-        SetMessageBoxHandler([&](const QString& text, const QString&, unsigned) { return reports << text, int(IDOK); });
-        const auto restore = qScopeGuard([] { SetMessageBoxHandler({}); });
+        const AnsweredMessageBoxes answered([&](const QString& text, const QString&, unsigned) { return reports << text, int(IDOK); });
 
         QCursor::setPos(QPoint(3000, 3000));
         auto form = std::make_unique<TMainForm>(nullptr);

@@ -1,3 +1,4 @@
+#include "AnsweredMessageBoxes.h"
 #include "DriverBinding.h"
 #include "Exceptions.h"
 #include "InstalledFace.h"
@@ -84,14 +85,10 @@ private:
 // Collects every message box instead of showing it.
 struct Reports {
     QStringList texts;
-    Reports()
-    {
-        SetMessageBoxHandler([this](const QString& text, const QString&, unsigned) {
-            texts << text;
-            return IDOK;
-        });
-    }
-    ~Reports() { SetMessageBoxHandler({}); }
+    AnsweredMessageBoxes answered{[this](const QString& text, const QString&, unsigned) {
+        texts << text;
+        return IDOK;
+    }};
 };
 
 // Runs an event loop of the application's own, which is idle whenever it waits, until the
@@ -185,45 +182,45 @@ private slots:
         QVERIFY(help->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(help->Position(), poMainFormCenter);
         QCOMPARE(ClientRect(help).size(), QSize(305, 138));
-        QCOMPARE(help->HelpLabel->Caption(), QString("How to use this program"));
-        QCOMPARE(help->HelpLabel->geometry().topLeft(), QPoint(0, 0));
-        QCOMPARE(help->HelpLabel->width(), 305);
-        QVERIFY(help->HelpLabel->height() <= 24);
-        QCOMPARE(help->HelpLabel->height(), help->HelpLabel->sizeHint().height());
-        QCOMPARE(help->HelpLabel->font().family(), FaceFor("Verdana").family);
-        QCOMPARE(help->HelpLabel->font().pointSize(), 12);
-        QVERIFY(help->HelpLabel->font().bold());
-        QCOMPARE(help->HelpRich->geometry(), QRect(0, 24, 305, 73));
-        QVERIFY(help->HelpRich->ReadOnly());
-        QCOMPARE(help->HelpRich->ScrollBars(), ssVertical);
-        QCOMPARE(help->HelpRich->Color(), TColor(0xDDDDDD));
-        QCOMPARE(help->StartButton->geometry(), QRect(66, 105, 173, 25));
-        QCOMPARE(help->StartButton->Caption(), QString("Start"));
-        QVERIFY(help->StartButton->Default() && help->StartButton->Cancel());
+        QCOMPARE(help->HelpLabel()->Caption(), QString("How to use this program"));
+        QCOMPARE(help->HelpLabel()->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(help->HelpLabel()->width(), 305);
+        QVERIFY(help->HelpLabel()->height() <= 24);
+        QCOMPARE(help->HelpLabel()->height(), help->HelpLabel()->sizeHint().height());
+        QCOMPARE(help->HelpLabel()->font().family(), FaceFor("Verdana").family);
+        QCOMPARE(help->HelpLabel()->font().pointSize(), 12);
+        QVERIFY(help->HelpLabel()->font().bold());
+        QCOMPARE(help->HelpRich()->geometry(), QRect(0, 24, 305, 73));
+        QVERIFY(help->HelpRich()->ReadOnly());
+        QCOMPARE(help->HelpRich()->ScrollBars(), ssVertical);
+        QCOMPARE(help->HelpRich()->Color(), TColor(0xDDDDDD));
+        QCOMPARE(help->StartButton()->geometry(), QRect(66, 105, 173, 25));
+        QCOMPARE(help->StartButton()->Caption(), QString("Start"));
+        QVERIFY(help->StartButton()->Default() && help->StartButton()->Cancel());
 
         // Grown as on a larger screen: the box fills the window, the button keeps to the
         // bottom and to the middle.
         help->SetClientSize(390, 177);
         help->show();
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QCOMPARE(help->HelpLabel->width(), 390);
-        QCOMPARE(help->HelpRich->geometry(), QRect(0, 24, 390, 112));
-        QCOMPARE(help->StartButton->geometry(), QRect(109, 144, 173, 25));
+        QCOMPARE(help->HelpLabel()->width(), 390);
+        QCOMPARE(help->HelpRich()->geometry(), QRect(0, 24, 390, 112));
+        QCOMPARE(help->StartButton()->geometry(), QRect(109, 144, 173, 25));
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QVERIFY(help->StartButton->hasFocus());
+        QVERIFY(help->StartButton()->hasFocus());
 
         TTechForm* tech = main.supporter->TechForm();
         QCOMPARE(tech->Caption(), QString("Technical Support"));
         QVERIFY(tech->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(tech->Position(), poDefaultPosOnly);
         QCOMPARE(ClientRect(tech).size(), QSize(305, 122));
-        QCOMPARE(tech->TechMemo->geometry(), QRect(0, 0, 305, 89));
-        QCOMPARE(tech->CloseButton->geometry(), QRect(116, 97, 73, 25));
-        QCOMPARE(tech->CloseButton->Caption(), QString("Close"));
-        QVERIFY(tech->CloseButton->Cancel() && !tech->CloseButton->Default());
-        QVERIFY(tech->TechMemo->isReadOnly());
-        QCOMPARE(tech->TechMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(tech->TechMemo->Lines(),
+        QCOMPARE(tech->TechMemo()->geometry(), QRect(0, 0, 305, 89));
+        QCOMPARE(tech->CloseButton()->geometry(), QRect(116, 97, 73, 25));
+        QCOMPARE(tech->CloseButton()->Caption(), QString("Close"));
+        QVERIFY(tech->CloseButton()->Cancel() && !tech->CloseButton()->Default());
+        QVERIFY(tech->TechMemo()->isReadOnly());
+        QCOMPARE(tech->TechMemo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(tech->TechMemo()->Lines(),
                  QStringList({"There are several ways to get technical support. First and fastest is to skim the relevant "
                               "sections of the manual. However, some questions require personal assistance, and Kestrane "
                               "stands ready to provide that help. You can call us at 555-0100 for any of your product "
@@ -328,7 +325,7 @@ private slots:
         main.supporter->CreateSupportWindows();
 
         QCOMPARE(main.supporter->HeaderLabel()->Caption(), header);
-        const QStringList blocks = Blocks(*main.supporter->HelpForm()->HelpRich->document());
+        const QStringList blocks = Blocks(*main.supporter->HelpForm()->HelpRich()->document());
         QCOMPARE(blocks.first(), helpTitle);
         const QString card = useCardNameB ? "QX-7710" : "QX-7700";
         const QString listParagraph = "To see a list of " + card + " cards installed, click \"Display " + card
@@ -342,9 +339,23 @@ private slots:
             QCOMPARE(main.FileMenu(), QStringList({"&Exit"}));
             return;
         }
-        QTEST(list->PCIMemo->Lines(), "listed");
+        QTEST(list->PCIMemo()->Lines(), "listed");
         QCOMPARE(list->Caption(), card + " Cards installed");
         QCOMPARE(main.FileMenu(), QStringList({"Display " + card + " Cards Installed", "&Exit"}));
+    }
+
+    // A support window needs no supporter: it builds itself from its text and hands its
+    // Close button's click to whoever made it.
+    void supportWindowBuildsItselfForItsMaker()
+    {
+        TForm mainForm(nullptr);
+        QList<TComponent*> closedBy;
+        auto* tech = new TTechForm(&mainForm, "One\r\nTwo", [&](TComponent* sender) { closedBy << sender; });
+        QCOMPARE(mainForm.FindComponent(u"TechForm"), tech);
+        QCOMPARE(tech->TechMemo()->Lines(), QStringList({"One", "Two"}));
+        QCOMPARE(tech->CloseButton(), tech->FindComponent(u"CloseButton"));
+        tech->CloseButton()->click();
+        QCOMPARE(closedBy, QList<TComponent*>({tech->CloseButton()}));
     }
 
     void installedCardsWindow()
@@ -358,14 +369,14 @@ private slots:
         QVERIFY(list->isVisible());
         QVERIFY(list->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(ClientRect(list).size(), QSize(305, 122));
-        QCOMPARE(list->PCIMemo->geometry(), QRect(0, 0, 305, 89));
-        QCOMPARE(list->CloseButton->geometry(), QRect(115, 97, 73, 25));
-        QCOMPARE(list->PCIMemo->font().family(), FaceFor("Tahoma").family);
-        QCOMPARE(list->PCIMemo->font().pointSize(), 10);
-        QVERIFY(list->PCIMemo->font().bold() && list->PCIMemo->isReadOnly());
-        QCOMPARE(list->PCIMemo->Lines(), QStringList({"Card 0", "Card 1"}));
+        QCOMPARE(list->PCIMemo()->geometry(), QRect(0, 0, 305, 89));
+        QCOMPARE(list->CloseButton()->geometry(), QRect(115, 97, 73, 25));
+        QCOMPARE(list->PCIMemo()->font().family(), FaceFor("Tahoma").family);
+        QCOMPARE(list->PCIMemo()->font().pointSize(), 10);
+        QVERIFY(list->PCIMemo()->font().bold() && list->PCIMemo()->isReadOnly());
+        QCOMPARE(list->PCIMemo()->Lines(), QStringList({"Card 0", "Card 1"}));
 
-        list->CloseButton->click();
+        list->CloseButton()->click();
         QVERIFY(!list->isVisible());
         TMenuItem* item = main.file->Items(0);
         QCOMPARE(item->Name(), QString("DisplayPCI"));
@@ -412,7 +423,7 @@ private slots:
         MainWindow main;
         main.supporter->MultiPort = multiPort;
         main.supporter->CreateSupportWindows();
-        const QTextDocument& document = *main.supporter->HelpForm()->HelpRich->document();
+        const QTextDocument& document = *main.supporter->HelpForm()->HelpRich()->document();
         const QList<TextRun> runs = TextRuns(document);
 
         const QString title = "Kestrane QX-7700 Series Settings Program";
@@ -446,7 +457,7 @@ private slots:
         MainWindow main;
         main.supporter->CompanyName = "Kestrane {Labs} \\ Co";
         main.supporter->CreateSupportWindows();
-        const QStringList blocks = Blocks(*main.supporter->HelpForm()->HelpRich->document());
+        const QStringList blocks = Blocks(*main.supporter->HelpForm()->HelpRich()->document());
         QCOMPARE(blocks.first(), QString("Kestrane {Labs} \\ Co QX-7700 Series Settings Program"));
         QCOMPARE(blocks.filter("Click a highlight circle to make its popup remain on-screen.").size(), 1);
     }
@@ -518,8 +529,8 @@ private slots:
         TTechForm* tech = main.supporter->TechForm();
         tech->Show();
         QVERIFY(QTest::qWaitForWindowActive(tech));
-        QVERIFY(tech->CloseButton->hasFocus());
-        QTest::keyClick(tech->TechMemo, Qt::Key_Escape);
+        QVERIFY(tech->CloseButton()->hasFocus());
+        QTest::keyClick(tech->TechMemo(), Qt::Key_Escape);
         QVERIFY(!tech->isVisible());
     }
 
@@ -547,7 +558,7 @@ private slots:
         QVERIFY((help->frameGeometry().center() - form.frameGeometry().center()).manhattanLength() <= 2);
         QVERIFY(QTest::qWaitForWindowActive(help));
 
-        QTest::keyClick(help->HelpRich, key);
+        QTest::keyClick(help->HelpRich(), key);
         QVERIFY(!help->isVisible());
         TPopupForm* popup = form.BaseHighlight->Popup();
         QVERIFY(popup && popup->isVisible());
@@ -561,7 +572,7 @@ private slots:
         main.supporter->CreateSupportWindows();
         THelpForm* help = main.supporter->HelpForm();
         help->Show();
-        help->StartButton->click();
+        help->StartButton()->click();
         QVERIFY(!help->isVisible());
     }
 };

@@ -202,6 +202,15 @@ private slots:
         QCOMPARE(jumper.size(), size);
     }
 
+    // A painted jumper turned onto the other axis has its new size as soon as it is turned.
+    void turnAcrossAxesExchangesSizeBeforeTheNextPaint()
+    {
+        TTwoJumper jumper(nullptr);
+        Picture(jumper);
+        jumper.SetOrientation(otLeft);
+        QCOMPARE(jumper.size(), QSize(18, 34));
+    }
+
     void turnedJumperShowsPinsOneAboveTheOther()
     {
         ShownJumper<TTwoJumper> shown;

@@ -16,7 +16,7 @@ namespace {
 
 bool WritePhoto(const QString& fileName, int scale)
 {
-    const QByteArray jpeg = EncodeProgressiveJpeg(RenderBoardPhoto(scale), 85);
+    const QByteArray jpeg = EncodeJpeg(RenderBoardPhoto(scale), {.quality = 85, .progressive = true, .dotsPerInch = 72});
     QFile out(fileName);
     if (out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size() && out.flush())
         return true;

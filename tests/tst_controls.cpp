@@ -1,0 +1,153 @@
+#include "ControlParent.h"
+#include "IdleLoop.h"
+#include "TComboBox.h"
+#include "TCustomPanel.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TestMain.h"
+
+// The controls' change events, the panel's enter event, clicks and parents.
+class TestControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QCursor::setPos(QPoint(2000, 2000));
+    }
+
+    void editRaisesOnChangeForEveryRealChange()
+    {
+        TEdit edit(nullptr);
+        QStringList seen;
+        edit.OnChange = [&](TComponent* sender) {
+            QCOMPARE(sender, &edit);
+            seen << edit.Text();
+        };
+        QTest::keyClicks(&edit, "2A");
+        edit.SetText("300");
+        edit.SetText("300");
+        QCOMPARE(seen, (QStringList{"2", "2A", "300"}));
+    }
+
+    void editParentColour()
+    {
+        TCustomPanel panel(nullptr);
+        panel.SetColor(clYellow);
+        auto* edit = new TEdit(&panel);
+        SetParentControl(edit, &panel);
+        QCOMPARE(edit->Color(), clWindow);
+        edit->SetParentColor(true);
+        QCOMPARE(edit->Color(), clYellow);
+        QCOMPARE(edit->palette().color(QPalette::Base), ToQColor(clYellow));
+        edit->SetColor(clWindow);
+        QVERIFY(!edit->ParentColor());
+        QCOMPARE(edit->palette().color(QPalette::Base), ToQColor(clWindow));
+    }
+
+    void comboRaisesOnChangeOnlyForTheUsersChoice()
+    {
+        TComboBox combo(nullptr);
+        combo.addItems({"A", "B", "C"});
+        combo.SetItemIndex(-1);
+        int changes = 0;
+        combo.OnChange = [&](TComponent*) { ++changes; };
+        combo.SetItemIndex(1);
+        QCOMPARE(changes, 0);
+        QTest::keyClick(&combo, Qt::Key_Down);
+        QCOMPARE(changes, 1);
+        QCOMPARE(combo.ItemIndex(), 2);
+    }
+
+    void panelEnterOnlyFromOutside()
+    {
+        TForm form(nullptr);
+        auto* outside = new TEdit(&form);
+        auto* panel = new TCustomPanel(&form);
+        auto* first = new TEdit(&form);
+        auto* second = new TEdit(&form);
+        auto* list = new TComboBox(&form);
+        list->addItems({"A", "B"});
+        SetParentControl(outside, &form);
+        SetParentControl(panel, &form);
+        SetParentControl(first, panel);
+        SetParentControl(second, panel);
+        SetParentControl(list, panel);
+        list->move(0, 40);
+        int enters = 0;
+        panel->OnEnter = [&](TComponent* sender) {
+            QCOMPARE(sender, panel);
+            ++enters;
+        };
+        form.resize(200, 100);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        outside->setFocus();
+        QTRY_VERIFY(outside->hasFocus());
+        first->setFocus();
+        QTRY_COMPARE(enters, 1);
+        second->setFocus();
+        QTRY_VERIFY(second->hasFocus());
+        QCOMPARE(enters, 1);
+        outside->setFocus();
+        second->setFocus();
+        QTRY_COMPARE(enters, 2);
+
+        // Focus that goes to another window, or into the list's drop-down, and comes back
+        // to where it was enters nothing.
+        TForm other(nullptr);
+        other.resize(100, 100);
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(second->hasFocus());
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->showPopup();
+        QTRY_VERIFY(!list->hasFocus());
+        list->hidePopup();
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(RunUntilIdle());
+        QCOMPARE(enters, 2);
+    }
+
+    void clickGoesToTheControlOnly()
+    {
+        TForm form(nullptr);
+        auto* panel = new TCustomPanel(&form);
+        auto* inner = new TControl(&form);
+        SetParentControl(panel, &form);
+        SetParentControl(inner, panel);
+        panel->setGeometry(10, 10, 100, 100);
+        inner->setGeometry(10, 10, 30, 30);
+        int panelClicks = 0;
+        int innerClicks = 0;
+        panel->OnClick = [&](TComponent*) { ++panelClicks; };
+        inner->OnClick = [&](TComponent*) { ++innerClicks; };
+        form.resize(200, 200);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, inner->mapTo(&form, QPoint(5, 5)));
+        QTRY_COMPARE(innerClicks, 1);
+        QCOMPARE(panelClicks, 0);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, panel->mapTo(&form, QPoint(80, 80)));
+        QTRY_COMPARE(panelClicks, 1);
+        QCOMPARE(innerClicks, 1);
+    }
+
+    void controlParentIsTheFormNotItsClientArea()
+    {
+        TForm form(nullptr);
+        auto* panel = new TCustomPanel(&form);
+        auto* inner = new TCustomPanel(&form);
+        SetParentControl(panel, &form);
+        SetParentControl(inner, panel);
+        QCOMPARE(ParentControl(panel), &form);
+        QCOMPARE(ParentControl(inner), panel);
+        QCOMPARE(panel->parentWidget(), form.ClientArea());
+    }
+};
+
+QX_TEST_MAIN(TestControls)
+#include "tst_controls.moc"

@@ -1,0 +1,60 @@
+#include "TForm.h"
+#include "TMainMenu.h"
+#include "TestMain.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+// Main menus and their items.
+class TestMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuItemsKeepTheirOwnCheckMark()
+    {
+        TForm form(nullptr);
+        auto* menu = new TMainMenu(&form);
+        auto* file = new TMenuItem(&form);
+        auto* exit = new TMenuItem(&form);
+        file->SetCaption("&File");
+        exit->SetCaption("&Exit");
+        menu->Items()->Add(file);
+        file->Add(exit);
+        form.SetMenu(menu);
+        QList<bool> checkedAtClick;
+        exit->OnClick = [&](TComponent* sender) {
+            QCOMPARE(sender, exit);
+            checkedAtClick << exit->Checked();
+        };
+        exit->SetChecked(true);
+        exit->Action()->trigger();
+        exit->SetChecked(false);
+        exit->Action()->trigger();
+        QCOMPARE(checkedAtClick, (QList<bool>{true, false}));
+        QCOMPARE(menu->MenuBar()->actions().size(), 1);
+        QCOMPARE(menu->MenuBar()->actions().at(0)->text(), QString("&File"));
+    }
+
+    void menuItemsInsertAtAnIndex()
+    {
+        TForm form(nullptr);
+        auto* menu = new TMainMenu(&form);
+        const QStringList captions{"&File", "&Help", "&Settings"};
+        for (const QString& caption : captions) {
+            auto* item = new TMenuItem(&form);
+            item->SetCaption(caption);
+            if (caption == "&Settings")
+                menu->Items()->Insert(1, item);
+            else
+                menu->Items()->Add(item);
+        }
+        QStringList onBar;
+        for (const QAction* action : menu->MenuBar()->actions())
+            onBar << action->text();
+        QCOMPARE(onBar, (QStringList{"&File", "&Settings", "&Help"}));
+        QCOMPARE(menu->Items()->Items(1)->Caption(), QString("&Settings"));
+    }
+};
+
+QX_TEST_MAIN(TestMenu)
+#include "tst_menu.moc"
