@@ -1,15 +1,14 @@
 #include "CommandLine.h"
 
+#include "AddressProblem.h"
 #include "JumperAnswers.h"
 #include "JumperLogic.h"
+#include "SheetCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QTextStream>
-
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -21,7 +20,7 @@ struct UsageError {
 };
 
 const QString kAcceptedOptions =
-    QStringLiteral("the options are --address HEX, --jumpers LIST, --channel 0-7, --json, --help and --version");
+    QStringLiteral("the options are --address HEX, --jumpers LIST, --channel 0-7, --json, --sheet FILE, --help and --version");
 const QString kExitStatuses =
     QStringLiteral("\nExit status: 0 when answered, 2 for bad input (said on standard error).\n");
 
@@ -44,6 +43,11 @@ struct Options {
         QStringLiteral("Shows which of the jumpers CH0 to CH7 to fit for the A/D channel <number>, 0 to 7."),
         QStringLiteral("number")};
     QCommandLineOption json{QStringLiteral("json"), QStringLiteral("Gives the answer as JSON, for scripts.")};
+    QCommandLineOption sheet{
+        QStringLiteral("sheet"),
+        QStringLiteral("Writes a one-page PDF settings sheet to <file> for --address and --channel, or for the card's "
+                       "start values where they are not given."),
+        QStringLiteral("file")};
 };
 
 QString Quoted(const QString& text)
@@ -51,24 +55,11 @@ QString Quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
-bool IsHexDigit(QChar c)
-{
-    return c.unicode() < 128 && std::isxdigit(c.unicode());
-}
-
-// The decision is the window's own; this only names what was wrong with a rejected text.
 DecodedBaseAddress ParseAddress(const QString& text)
 {
     if (const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(text))
         return *decoded;
-    const char* fault = "is too long";
-    if (text.isEmpty())
-        fault = "is empty";
-    else if (!std::all_of(text.begin(), text.end(), IsHexDigit))
-        fault = "is not hexadecimal";
-    throw UsageError{QStringLiteral("--address %1 %2; give the base address in hexadecimal: digits 0-9 and A-F, no "
-                                    "prefix or sign, at most 8 digits after any leading zeros, such as 2A8")
-                         .arg(Quoted(text), QLatin1String(fault))};
+    throw UsageError{QStringLiteral("--address ") + AddressProblem(text)};
 }
 
 // "A3".."A9" in any letter case gives 3..9.
@@ -144,12 +135,30 @@ JumperAnswer Answer(const QCommandLineParser& parser, const Options& options)
     return ChannelAnswer(ParseChannel(value));
 }
 
+QString Sheet(const QCommandLineParser& parser, const Options& options)
+{
+    if (parser.isSet(options.jumpers) || parser.isSet(options.json))
+        throw UsageError{QStringLiteral("--sheet takes only --address and --channel")};
+    QString address;
+    if (parser.isSet(options.address)) {
+        address = parser.value(options.address);
+        ParseAddress(address);
+    }
+    const int channel = parser.isSet(options.channel) ? ParseChannel(parser.value(options.channel)) : -1;
+    const QString file = parser.value(options.sheet);
+    if (const QString fault = WriteSheetCommand(file, address, channel); !fault.isEmpty())
+        throw UsageError{QStringLiteral("--sheet %1: %2").arg(Quoted(file), fault)};
+    return {};
+}
+
 QString Output(const QCommandLineParser& parser, const Options& options)
 {
     if (parser.isSet(options.help))
         return parser.helpText() + kExitStatuses;
     if (parser.isSet(options.version))
         return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+    if (parser.isSet(options.sheet))
+        return Sheet(parser, options);
     const JumperAnswer answer = Answer(parser, options);
     return parser.isSet(options.json) ? QString::fromUtf8(QJsonDocument(answer.json).toJson()) : answer.text;
 }
@@ -159,7 +168,7 @@ QString Output(const QCommandLineParser& parser, const Options& options)
 int RunCommandLine(int argc, char* argv[])
 {
     // The core application only: a question on the command line must not need a display.
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = CommandLineApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qx7700-setup"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QX_VERSION));
 
@@ -168,7 +177,8 @@ int RunCommandLine(int argc, char* argv[])
     parser.setApplicationDescription(
         QStringLiteral("Shows how to set the jumpers of the QX-7700 card. Without options it opens its window; with "
                        "one of --address, --jumpers and --channel it answers here, without a window or a display."));
-    parser.addOptions({options.address, options.jumpers, options.channel, options.json, options.help, options.version});
+    parser.addOptions(
+        {options.address, options.jumpers, options.channel, options.json, options.sheet, options.help, options.version});
 
     try {
         if (!parser.parse(QCoreApplication::arguments())) {

@@ -1,13 +1,14 @@
 #include "PortOverlapHint.h"
 
 #include "PortRanges.h"
-#include "TEdit.h"
 
-void ShowPortOverlap(TEdit& baseEdit, const std::optional<DecodedBaseAddress>& decoded)
+PortOverlapTexts DescribePortOverlap(quint32 base)
 {
-    if (!decoded)
-        return;
-    const QString sentence = PortOverlapSentence(decoded->address, OverlappingPortRanges(decoded->address));
-    baseEdit.setToolTip(sentence);
-    baseEdit.setAccessibleDescription(sentence);
+    const std::vector<PortRange> overlaps = OverlappingPortRanges(base);
+    if (overlaps.empty())
+        return {};
+    QString line = QStringLiteral("Overlaps ") + QLatin1String(overlaps.front().name);
+    if (overlaps.size() > 1)
+        line += QStringLiteral(" and %1 more").arg(overlaps.size() - 1);
+    return {line, PortOverlapSentence(base, overlaps)};
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "JumperLogic.h"
+#include <QString>
+#include <QtGlobal>
 
-#include <optional>
+// What the window says when the card's ports at base would overlap ports the machine commonly
+// uses; both texts are empty when nothing overlaps.
+struct PortOverlapTexts {
+    QString line;     // short enough for a line of the Base Address panel: "Overlaps COM1"
+    QString sentence; // the whole of it: "ports 3F8-3FF overlap COM1 (3F8-3FF)"
+};
 
-class TEdit;
-
-// The base-address box warns, as its tool tip and accessible description, when the card's ports
-// would overlap ports the machine commonly uses. An invalid text leaves the warning of the last
-// valid address, just as the jumpers keep showing that address.
-void ShowPortOverlap(TEdit& baseEdit, const std::optional<DecodedBaseAddress>& decoded);
+PortOverlapTexts DescribePortOverlap(quint32 base);

@@ -1,12 +1,20 @@
 #include "TPopupForm.h"
 
 #include "TBoardHighlight.h"
+#include "TButton.h"
 
+#include <QShortcut>
 
 TPopupForm::TPopupForm(TBoardHighlight* highlight)
     : TForm(highlight)
     , highlight_(highlight)
 {
+    // Esc leaves a popup the way Done does, whichever of its controls has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, this, [this] {
+        if (TButton* done = Find<TButton>(u"DoneButton"))
+            done->click();
+    });
 }
 
 // Hiding a window that is going deactivates it; by then its highlight hears nothing more.
