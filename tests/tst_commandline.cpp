@@ -1,3 +1,4 @@
+#include "PdfTools.h"
 #include "TestMain.h"
 
 #include <QJsonDocument>
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY2(run.output.startsWith("Usage: "), qPrintable(run.output));
         for (const char* expected : {"--address <hex>", "--jumpers <list>", "any letter case", "empty list",
-                                     "--channel <number>", "--json", "--version", "Exit status"})
+                                     "--channel <number>", "--json", "--sheet <file>", "--version", "Exit status"})
             QVERIFY2(run.output.contains(QLatin1String(expected)), expected);
     }
 
@@ -154,7 +155,7 @@ private slots:
         const QString hex = "digits 0-9 and A-F, no prefix or sign, at most 8 digits after any leading zeros";
         const QString jumpers = "name the fitted ones from A3 to A9, separated by commas";
         const QString channels = "give an A/D channel number from 0 to 7";
-        const QString options = "the options are --address HEX, --jumpers LIST, --channel 0-7, --json, --help";
+        const QString options = "the options are --address HEX, --jumpers LIST, --channel 0-7, --json, --sheet FILE, --help";
 
         QTest::newRow("address not hexadecimal") << QStringList{"--address", "3G0"}
                                                  << R"(--address "3G0" is not hexadecimal)" << hex;
@@ -192,6 +193,15 @@ private slots:
                                        << "give only one of --address, --jumpers and --channel";
         QTest::newRow("question asked twice") << QStringList{"--address", "300", "--address", "2A8"}
                                               << "--address is given more than once" << "give it once";
+        QTest::newRow("sheet of a bad address") << QStringList{"--sheet", "unwritten.pdf", "--address", "3G0"}
+                                                << R"(--address "3G0" is not hexadecimal)" << hex;
+        QTest::newRow("sheet of a bad channel") << QStringList{"--sheet", "unwritten.pdf", "--channel", "9"}
+                                                << R"(--channel "9" is out of range)" << channels;
+        QTest::newRow("sheet of jumpers") << QStringList{"--sheet", "unwritten.pdf", "--jumpers", "A3"}
+                                          << "--sheet takes only --address and --channel" << "--address";
+        QTest::newRow("sheet in no folder") << QStringList{"--sheet", "/nonexistent/folder/sheet.pdf"}
+                                            << R"(--sheet "/nonexistent/folder/sheet.pdf": No such file or directory)"
+                                            << "";
     }
 
     void badInput()
@@ -206,6 +216,38 @@ private slots:
         QVERIFY2(run.error.contains(accepted), qPrintable(run.error));
         QCOMPARE(run.error.count(u'\n'), 1);
         QVERIFY(run.error.endsWith(u'\n'));
+    }
+
+    // Without a display, and without a window, the same sheet the window saves.
+    void sheetIsWrittenWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("address and channel")
+            << QStringList{"--address", "2a9", "--channel", "5"}
+            << QStringList{"QX-7700 jumper settings", "2a9 as typed, set as 2A8", "A3 leave open", "A4 fit a jumper cap",
+                           "CH0 leave open", "CH5 fit a jumper cap"};
+        QTest::newRow("start values") << QStringList{}
+                                      << QStringList{"300", "A3 fit a jumper cap", "A9 leave open", "CH0 fit a jumper cap"};
+        QTest::newRow("ports in use") << QStringList{"--address", "3F8"}
+                                      << QStringList{"3F8", "A3 leave open", "Warning: ports 3F8-3FF overlap COM1 (3F8-3FF)"};
+    }
+
+    void sheetIsWrittenWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, lines);
+        QTemporaryDir folder;
+        const QString sheet = folder.filePath("sheet.pdf");
+        const Run run = RunProgram(QStringList{"--sheet", sheet} + arguments);
+        QCOMPARE(run.error, QString());
+        QCOMPARE(run.output, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(PdfTools::Pages(sheet), 1);
+        const QStringList text = PdfTools::Lines(sheet);
+        for (const QString& line : lines)
+            QVERIFY2(text.contains(line), qPrintable(line + " not in: " + text.join(" | ")));
     }
 
     void windowWithoutDisplaySaysWhatToDo()

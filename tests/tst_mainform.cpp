@@ -197,7 +197,8 @@ private slots:
                 names << component->Name();
         QCOMPARE(names, (QStringList{"BaseJumper5", "BaseJumper6", "BaseJumper7", "BaseJumper8", "BaseJumper9",
                                      "BaseLabel5", "BaseLabel6", "BaseLabel7", "BaseLabel8", "BaseLabel9",
-                                     "BaseLabelFeedback", "BaseJumper4", "Label1", "BaseJumper3", "Label2", "BaseEdit"}));
+                                     "BaseLabelFeedback", "BaseJumper4", "Label1", "BaseJumper3", "Label2", "BaseEdit",
+                                     "BaseLabelOverlap"}));
         QCOMPARE(form->CHJumpers[7]->size(), QSize(18, 34));
         QCOMPARE(form->CHJumpers[7]->Orientation(), otRight);
     }
@@ -240,6 +241,16 @@ private slots:
         QCOMPARE(form->Howtousethisprogram1->Parent(), help);
         QCOMPARE(form->TechnicalSupport1->Parent(), help);
         QCOMPARE(form->Exit2->Parent(), form->Find<TMenuItem>(u"File1"));
+
+        // The commands that keep the result stand before Exit, apart from it.
+        QStringList file;
+        const TMenuItem* fileMenu = form->Exit2->Parent();
+        for (int n = 0; n < fileMenu->Count(); ++n)
+            file << fileMenu->Items(n)->Caption();
+        QCOMPARE(file, (QStringList{"Copy Settings", "Save Settings Sheet...", "-", "&Exit"}));
+        QVERIFY(fileMenu->Items(2)->Action()->isSeparator());
+        QCOMPARE(form->CopySettings1->ShortCut(), QString("Ctrl+Shift+C"));
+        QCOMPARE(form->Howtousethisprogram1->ShortCut(), QString("F1"));
     }
 
     void exitClosesTheMainWindow()
