@@ -42,11 +42,13 @@ Entry Highlight(const char* name, QRect bounds, const char* title, const char* p
     return {name, "TBoardHighlight", "BoardImage1", {{"Bounds", bounds}, {"HighlightType", int(type)}, {"Title", title}}, {}, {{"RadioPanel", panel}}};
 }
 
-Entry MenuItem(const char* name, const char* caption, const char* parent, const char* handler = nullptr)
+Entry MenuItem(const char* name, const char* caption, const char* parent, const char* handler = nullptr, const char* shortCut = nullptr)
 {
     Entry entry{name, "TMenuItem", parent, {{"Caption", caption}}, {}, {}};
     if (handler)
         entry.events.push_back({"OnClick", handler});
+    if (shortCut)
+        entry.properties.push_back({"ShortCut", shortCut});
     return entry;
 }
 
@@ -87,6 +89,10 @@ std::vector<Entry> MakeBoardDescription()
         BaseJumper("BaseJumper3", 8, true),
         BaseLabel("Label2", 9, "A3"),
         {"BaseEdit", "TEdit", "BasePanel", {{"Bounds", QRect(20, 55, 57, 21)}, {"Text", "300"}}, {{"OnChange", "BaseEditChange"}}, {}},
+        // Below the "Actual:" note, left of the A8 and A9 names, which stand at the right of their labels.
+        {"BaseLabelOverlap", "TLabel", "BasePanel",
+         {{"Bounds", QRect(4, 100, 92, 46)}, {"Caption", ""}, {"Alignment", int(Qt::AlignHCenter | Qt::AlignTop)}, {"WordWrap", true}, {"Transparent", true}},
+         {}, {}},
 
         Panel("InPanel", QRect(8, 16, 177, 9),
               {"16 ground pins are included for all single ended inputs and any differential inputs that exceed the common mode voltage."}),
@@ -127,9 +133,12 @@ std::vector<Entry> MakeBoardDescription()
 
         {"MainMenu1", "TMainMenu", "", {}, {}, {}},
         MenuItem("File1", "&File", "MainMenu1"),
+        MenuItem("CopySettings1", "Copy Settings", "File1", "CopySettings1Click", "Ctrl+Shift+C"),
+        MenuItem("SaveSettingsSheet1", "Save Settings Sheet...", "File1", "SaveSettingsSheet1Click"),
+        MenuItem("N1", "-", "File1"),
         MenuItem("Exit2", "&Exit", "File1", "Exit2Click"),
         MenuItem("Help1", "&Help", "MainMenu1"),
-        MenuItem("Howtousethisprogram1", "H&ow to use this program", "Help1", "Howtousethisprogram1Click"),
+        MenuItem("Howtousethisprogram1", "H&ow to use this program", "Help1", "Howtousethisprogram1Click", "F1"),
         MenuItem("TechnicalSupport1", "&Technical Support", "Help1", "TechnicalSupport1Click"),
 
         {"SetSup", "TSetupSupporter", "",

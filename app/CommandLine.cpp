@@ -4,7 +4,9 @@
 #include "IoportsFile.h"
 #include "JumperAnswers.h"
 #include "JumperLogic.h"
+#include "MachinePorts.h"
 #include "OptionSuggestion.h"
+#include "SheetCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,8 +30,8 @@ struct UsageError {
 };
 
 const QString kAcceptedOptions = QStringLiteral(
-    "the options are --address HEX, --jumpers LIST, --channel 0-7, --free, --ioports FILE, --json, --help and "
-    "--version");
+    "the options are --address HEX, --jumpers LIST, --channel 0-7, --free, --ioports FILE, --json, --sheet FILE, "
+    "--help and --version");
 const QString kExitStatuses =
     QStringLiteral("\nExit status: 0 when answered, 2 for bad input (said on standard error).\n");
 
@@ -61,12 +63,17 @@ struct Options {
                        "as root, instead of this machine's /proc/ioports."),
         QStringLiteral("file")};
     QCommandLineOption json{QStringLiteral("json"), QStringLiteral("Gives the answer as JSON, for scripts.")};
+    QCommandLineOption sheet{
+        QStringLiteral("sheet"),
+        QStringLiteral("Writes a one-page PDF settings sheet to <file> for --address and --channel, or for the card's "
+                       "start values where they are not given, checked against --ioports or this machine's ports."),
+        QStringLiteral("file")};
 
     // The questions, in the order their answers are given.
     std::array<const QCommandLineOption*, 4> Questions() const { return {&address, &jumpers, &channel, &freeAddresses}; }
-    std::array<const QCommandLineOption*, 8> All() const
+    std::array<const QCommandLineOption*, 9> All() const
     {
-        return {&address, &jumpers, &channel, &freeAddresses, &ioports, &json, &help, &version};
+        return {&address, &jumpers, &channel, &freeAddresses, &ioports, &json, &sheet, &help, &version};
     }
 };
 
@@ -239,12 +246,35 @@ QString Answers(const QCommandLineParser& parser, const Options& options)
     return texts.join(u'\n');
 }
 
+QString Sheet(const QCommandLineParser& parser, const Options& options)
+{
+    for (const QCommandLineOption* other : {&options.jumpers, &options.freeAddresses, &options.json}) {
+        if (parser.isSet(*other))
+            throw UsageError{QStringLiteral("--sheet takes only --address, --channel and --ioports")};
+    }
+    if (parser.isSet(options.ioports))
+        ReadMachinePortClaimsFrom(parser.value(options.ioports));
+    // The sheet shows the address as the window's box would hold it, without the prefix.
+    QString address;
+    if (parser.isSet(options.address)) {
+        ParseAddress(parser.value(options.address));
+        address = WithoutHexPrefix(parser.value(options.address)).toString();
+    }
+    const int channel = parser.isSet(options.channel) ? ParseChannel(parser.value(options.channel)) : -1;
+    const QString file = parser.value(options.sheet);
+    if (const QString fault = WriteSheetCommand(file, address, channel); !fault.isEmpty())
+        throw UsageError{QStringLiteral("--sheet %1: %2").arg(Quoted(file), fault)};
+    return {};
+}
+
 QString Output(const QCommandLineParser& parser, const Options& options)
 {
     if (parser.isSet(options.help))
         return parser.helpText() + kExitStatuses;
     if (parser.isSet(options.version))
         return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+    if (parser.isSet(options.sheet))
+        return Sheet(parser, options);
     return Answers(parser, options);
 }
 
@@ -270,7 +300,7 @@ QString ParseFault(const QCommandLineParser& parser, const Options& options)
 int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
 {
     // The core application only: a question on the command line must not need a display.
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = CommandLineApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qx7700-setup"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QX_VERSION));
 

@@ -4,11 +4,19 @@
 
 #include <QJsonArray>
 
-namespace {
-
 QString JumperState(bool closed)
 {
     return closed ? QStringLiteral("fitted") : QStringLiteral("open");
+}
+
+QString JumperInstruction(bool closed)
+{
+    return closed ? QStringLiteral("fit a jumper cap") : QStringLiteral("leave open");
+}
+
+QString JumperHint(const QString& name, bool closed)
+{
+    return name + QStringLiteral(": ") + JumperInstruction(closed);
 }
 
 QString JumperName(const char* prefix, int number)
@@ -16,15 +24,7 @@ QString JumperName(const char* prefix, int number)
     return QLatin1String(prefix) + QString::number(number);
 }
 
-// The jumpers in the card's order, one a line.
-template <std::size_t N>
-QString JumperLines(const char* prefix, int firstNumber, const std::array<bool, N>& closed)
-{
-    QString lines;
-    for (std::size_t i = 0; i < N; ++i)
-        lines += JumperName(prefix, firstNumber + int(i)) + u' ' + JumperState(closed[i]) + u'\n';
-    return lines;
-}
+namespace {
 
 template <std::size_t N>
 QJsonObject JumperObject(const char* prefix, int firstNumber, const std::array<bool, N>& closed)

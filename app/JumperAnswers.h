@@ -15,6 +15,25 @@ struct JumperAnswer {
     QJsonObject json;
 };
 
+// "fitted" or "open": how the answers name a jumper's state.
+QString JumperState(bool closed);
+// "fit a jumper cap" or "leave open": what a person at the card does with the jumper.
+QString JumperInstruction(bool closed);
+// "A4: fit a jumper cap", for a jumper named name.
+QString JumperHint(const QString& name, bool closed);
+
+QString JumperName(const char* prefix, int number);
+
+// The jumpers in the card's order, one a line: "A3 fitted".
+template <std::size_t N>
+QString JumperLines(const char* prefix, int firstNumber, const std::array<bool, N>& closed)
+{
+    QString lines;
+    for (std::size_t i = 0; i < N; ++i)
+        lines += JumperName(prefix, firstNumber + int(i)) + u' ' + JumperState(closed[i]) + u'\n';
+    return lines;
+}
+
 // The base jumpers for an address typed as in the window's box, and the known ranges it overlaps.
 JumperAnswer AddressAnswer(const DecodedBaseAddress& decoded, std::span<const PortRange> known);
 // The address that a set of fitted base jumpers gives, as the window's box would show it.

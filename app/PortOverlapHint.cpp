@@ -1,14 +1,18 @@
 #include "PortOverlapHint.h"
 
 #include "BaseAddressTip.h"
-#include "MachinePorts.h"
-#include "TEdit.h"
+#include "PortRanges.h"
 
-void ShowPortOverlap(TEdit& baseEdit, const std::optional<DecodedBaseAddress>& decoded)
+PortOverlapTexts DescribePortOverlap(quint32 base, const MachinePortClaims& machine)
 {
-    if (!decoded)
-        return;
-    const QString tip = BaseAddressTip(decoded->address, ThisMachinesPortClaims());
-    baseEdit.setToolTip(tip);
-    baseEdit.setAccessibleDescription(tip);
+    PortOverlapTexts texts;
+    texts.tip = BaseAddressTip(base, machine);
+    const std::vector<PortRange> overlaps = OverlappingPortRanges(base, KnownPortRanges(machine.claimed));
+    if (overlaps.empty())
+        return texts;
+    texts.line = QStringLiteral("Overlaps ") + overlaps.front().name;
+    if (overlaps.size() > 1)
+        texts.line += QStringLiteral(" and %1 more").arg(overlaps.size() - 1);
+    texts.sentence = PortOverlapSentence(base, overlaps);
+    return texts;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "JumperLogic.h"
+#include "IoportsFile.h"
 
-#include <optional>
+#include <QString>
+#include <QtGlobal>
 
-class TEdit;
+// What the window says when the card's ports at base would overlap ports machines commonly use
+// or the machine has claimed.
+struct PortOverlapTexts {
+    QString line;     // short enough for a line of the Base Address panel: "Overlaps COM1"; empty without an overlap
+    QString sentence; // the whole overlap: "ports 3F8-3FF overlap COM1 (3F8-3FF)"; empty without an overlap
+    QString tip;      // the sentence with the nearest free addresses, and why the machine's ports went unchecked
+};
 
-// The base-address box warns, as its tool tip and accessible description, when the card's ports
-// would overlap ports machines commonly use or this machine has claimed, and names free addresses
-// nearby. An invalid text leaves the warning of the last valid address, just as the jumpers keep
-// showing that address.
-void ShowPortOverlap(TEdit& baseEdit, const std::optional<DecodedBaseAddress>& decoded);
+PortOverlapTexts DescribePortOverlap(quint32 base, const MachinePortClaims& machine);

@@ -1,12 +1,21 @@
 #include "TMainForm.h"
 
+#include "BaseAddressHints.h"
+#include "ChannelDigitKeys.h"
 #include "DescriptionReader.h"
+#include "JumperHints.h"
 #include "JumperLogic.h"
-#include "PortOverlapHint.h"
+#include "MessageBox.h"
+#include "SettingsSheet.h"
+#include "ShownSettings.h"
 #include "TApplication.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <stdexcept>
 
 namespace {
@@ -35,6 +44,8 @@ TMainForm::TMainForm(TComponent* owner)
         {"CHComboChange", handler(&TMainForm::CHComboChange)},
         {"CHJumperClick", handler(&TMainForm::CHJumperClick)},
         {"ChanPanelEnter", handler(&TMainForm::ChanPanelEnter)},
+        {"CopySettings1Click", handler(&TMainForm::CopySettings1Click)},
+        {"SaveSettingsSheet1Click", handler(&TMainForm::SaveSettingsSheet1Click)},
         {"Exit2Click", handler(&TMainForm::Exit2Click)},
         {"Howtousethisprogram1Click", handler(&TMainForm::Howtousethisprogram1Click)},
         {"TechnicalSupport1Click", handler(&TMainForm::TechnicalSupport1Click)},
@@ -47,6 +58,12 @@ TMainForm::TMainForm(TComponent* owner)
         SetLeftTop(screen->availableGeometry().center() - QPoint(OuterWidth() / 2, OuterHeight() / 2));
 
     FormCreate(this);
+
+    DescribeJumpers(findChildren<TTwoJumper*>());
+    ChooseChannelByDigit(*CHCombo);
+    AskSheetFileName = [this](const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Save Settings Sheet"), suggested, QStringLiteral("PDF files (*.pdf)"));
+    };
 }
 
 void TMainForm::BindFields()
@@ -68,9 +85,12 @@ void TMainForm::BindFields()
     BindField(*this, BaseJumper8, "BaseJumper8");
     BindField(*this, BaseJumper9, "BaseJumper9");
     BindField(*this, BaseLabelFeedback, "BaseLabelFeedback");
+    BindField(*this, BaseLabelOverlap, "BaseLabelOverlap");
     BindField(*this, BaseEdit, "BaseEdit");
     BindField(*this, CHCombo, "CHCombo");
     BindField(*this, MainMenu1, "MainMenu1");
+    BindField(*this, CopySettings1, "CopySettings1");
+    BindField(*this, SaveSettingsSheet1, "SaveSettingsSheet1");
     BindField(*this, Exit2, "Exit2");
     BindField(*this, Howtousethisprogram1, "Howtousethisprogram1");
     BindField(*this, TechnicalSupport1, "TechnicalSupport1");
@@ -101,7 +121,7 @@ std::array<TTwoJumper*, 7> TMainForm::BaseJumpers() const
 void TMainForm::BaseEditChange(TComponent*)
 {
     const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(BaseEdit->Text());
-    ShowPortOverlap(*BaseEdit, decoded);
+    ShowBaseAddressHints(*BaseEdit, *BaseLabelFeedback, *BaseLabelOverlap);
     if (!decoded) {
         BaseEdit->SetParentColor(true);
         return;
@@ -152,6 +172,21 @@ void TMainForm::ChanPanelEnter(TComponent*)
     }
     if (closedChannel != -1)
         CHCombo->SetItemIndex(closedChannel);
+}
+
+void TMainForm::CopySettings1Click(TComponent*)
+{
+    QGuiApplication::clipboard()->setText(SettingsText(ReadShownSettings(*this)));
+}
+
+void TMainForm::SaveSettingsSheet1Click(TComponent*)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fileName = AskSheetFileName(QDir(folder).filePath(SetSup->CardName() + QStringLiteral(" settings.pdf")));
+    if (fileName.isEmpty())
+        return;
+    if (const QString fault = SaveSettingsSheet(*this, fileName); !fault.isEmpty())
+        MessageBox(QStringLiteral("The settings sheet could not be saved to %1: %2.").arg(fileName, fault), Caption(), MB_OK | MB_ICONERROR);
 }
 
 void TMainForm::Exit2Click(TComponent*)

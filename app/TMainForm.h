@@ -8,6 +8,7 @@
 #include "TMainMenu.h"
 
 #include <array>
+#include <functional>
 
 // The one main window: this card's board description, its menu commands, and the jumper
 // logic that keeps the base-address box and the channel list in step with their jumpers.
@@ -33,9 +34,12 @@ public:
     TTwoJumper* BaseJumper8 = nullptr;
     TTwoJumper* BaseJumper9 = nullptr;
     TLabel* BaseLabelFeedback = nullptr;
+    TLabel* BaseLabelOverlap = nullptr;
     TEdit* BaseEdit = nullptr;
     TComboBox* CHCombo = nullptr;
     TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* CopySettings1 = nullptr;
+    TMenuItem* SaveSettingsSheet1 = nullptr;
     TMenuItem* Exit2 = nullptr;
     TMenuItem* Howtousethisprogram1 = nullptr;
     TMenuItem* TechnicalSupport1 = nullptr;
@@ -44,12 +48,18 @@ public:
     // CHJumpers[k] is CHJumperk; filled by FormCreate.
     std::array<TTwoJumper*, 8> CHJumpers{};
 
+    // Asks where to save the settings sheet, suggesting a file name; an empty answer cancels.
+    // Tests answer without a dialog.
+    std::function<QString(const QString& suggested)> AskSheetFileName;
+
     void FormCreate(TComponent* sender);
     void BaseEditChange(TComponent* sender);
     void BaseJumperClick(TComponent* sender);
     void CHComboChange(TComponent* sender);
     void CHJumperClick(TComponent* sender);
     void ChanPanelEnter(TComponent* sender);
+    void CopySettings1Click(TComponent* sender);
+    void SaveSettingsSheet1Click(TComponent* sender);
     void Exit2Click(TComponent* sender);
     void Howtousethisprogram1Click(TComponent* sender);
     void TechnicalSupport1Click(TComponent* sender);

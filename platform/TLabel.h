@@ -17,6 +17,7 @@ class TLabel : public QLabel, public TComponent {
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(Qt::Alignment Alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap)
 
 public:
     explicit TLabel(TComponent* owner);

@@ -37,6 +37,20 @@ QString TMenuItem::Caption() const
 void TMenuItem::SetCaption(const QString& caption)
 {
     action_->setText(caption);
+    action_->setSeparator(caption == u"-");
+}
+
+QString TMenuItem::ShortCut() const
+{
+    return action_->shortcut().toString(QKeySequence::PortableText);
+}
+
+// The popups and the supporter's windows are tool windows of one program, so a menu command's
+// key works while any of them is active, not only the main window.
+void TMenuItem::SetShortCut(const QString& keys)
+{
+    action_->setShortcut(QKeySequence(keys, QKeySequence::PortableText));
+    action_->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void TMenuItem::SetChecked(bool checked)

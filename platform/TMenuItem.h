@@ -17,13 +17,20 @@ class QWidget;
 class TMenuItem : public QObject, public TComponent {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString ShortCut READ ShortCut WRITE SetShortCut)
 
 public:
     explicit TMenuItem(TComponent* owner);
     ~TMenuItem() override;
 
     QString Caption() const;
+    // The caption "-" makes the item a separator line.
     void SetCaption(const QString& caption);
+
+    // A key sequence in Qt's portable text form, such as "Ctrl+Shift+C"; it chooses the item
+    // from any of the program's windows.
+    QString ShortCut() const;
+    void SetShortCut(const QString& keys);
 
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);

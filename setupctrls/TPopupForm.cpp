@@ -10,6 +10,7 @@
 #include "TScreen.h"
 
 #include <QCursor>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -75,6 +76,13 @@ TPopupForm::TPopupForm(TBoardHighlight* highlight)
     AddButtons();
     AddMemo(memoHeight);
     KeepOnScreen();
+
+    // Esc leaves a popup the way Done does, whichever of its controls has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, this, [this] {
+        if (TButton* done = Find<TButton>(u"DoneButton"))
+            done->click();
+    });
 }
 
 // Hiding a window that is going deactivates it; by then its highlight hears nothing more.

@@ -43,6 +43,7 @@ void TTwoJumper::SetClosed(bool closed)
     checked.checked = true;
     QAccessibleStateChangeEvent event(this, checked);
     QAccessible::updateAccessibility(&event);
+    emit ClosedChanged(closed_);
 }
 
 void TTwoJumper::SetBaseColor(TColor color) { Update(baseColor_, color); }

@@ -37,6 +37,10 @@ public:
 
     void Click() override;
 
+signals:
+    // Whatever changed it: a click, the panel's one-of-many rule or a handler.
+    void ClosedChanged(bool closed);
+
 protected:
     void Paint() override;
 

@@ -96,6 +96,38 @@ private slots:
         QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
     }
 
+    // The pictures say in words what a person at the card does, and keep saying it as they change.
+    void jumpersSayWhatToDo_data()
+    {
+        QTest::addColumn<QString>("jumper");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QString>("afterChoosing");
+
+        QTest::newRow("A3") << "BaseJumper3" << "A3: fit a jumper cap" << "A3: leave open";
+        QTest::newRow("A4") << "BaseJumper4" << "A4: fit a jumper cap" << "A4: fit a jumper cap";
+        QTest::newRow("A8") << "BaseJumper8" << "A8: leave open" << "A8: fit a jumper cap";
+        QTest::newRow("CH0") << "CHJumper0" << "CH0: fit a jumper cap" << "CH0: leave open";
+        QTest::newRow("CH5") << "CHJumper5" << "CH5: leave open" << "CH5: fit a jumper cap";
+    }
+
+    void jumpersSayWhatToDo()
+    {
+        QFETCH(QString, jumper);
+        QFETCH(QString, atStart);
+        QFETCH(QString, afterChoosing);
+        auto* picture = form->Find<TTwoJumper>(jumper);
+        const auto compareWords = [picture](const QString& words) {
+            QCOMPARE(picture->toolTip(), words);
+            QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description), words);
+        };
+        compareWords(atStart);
+        if (QTest::currentTestFailed())
+            return;
+        form->BaseEdit->SetText("2A8");
+        QTest::mouseClick(form->CHJumpers[5], Qt::LeftButton);
+        compareWords(afterChoosing);
+    }
+
     void typingAnAddressAnnouncesTheJumpersThatChanged()
     {
         Type(form->BaseEdit, "2A8");

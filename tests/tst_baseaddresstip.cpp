@@ -14,20 +14,24 @@ void Paste(TEdit* edit, const QString& text)
     edit->insert(text);
 }
 
+void CompareHint(const QWidget* widget, const QString& hint)
+{
+    QCOMPARE(widget->toolTip(), hint);
+    QCOMPARE(widget->accessibleDescription(), hint);
+}
+
+const QString kCom1Tip = "ports 3F8-3FF overlap COM1 (3F8-3FF)\nnearest free address: 3E0 below";
+const QString kHowToType = "; give the base address in hexadecimal: digits 0-9 and A-F, no prefix or sign, at most 8 "
+                           "digits after any leading zeros, such as 2A8";
+
 } // namespace
 
-// The base-address box warns, in its tool tip and accessible description, of ports in use, and
-// names the free addresses nearby.
+// The words around the base-address box: what its tool tip, the "Actual:" note's and the
+// overlap line say, also to a screen reader, with the ports in use and the free addresses nearby.
 class TestBaseAddressTip : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> form;
-
-    void CompareTip(const QString& tip)
-    {
-        QCOMPARE(form->BaseEdit->toolTip(), tip);
-        QCOMPARE(form->BaseEdit->accessibleDescription(), tip);
-    }
 
 private slots:
     // A machine that claims none of the card's ports, unless a test names another.
@@ -43,47 +47,52 @@ private slots:
         form.reset();
     }
 
-    void noWarningForTheStartAddress()
+    void nothingToSayForTheStartAddress()
     {
-        CompareTip(QString());
+        CompareHint(form->BaseEdit, QString());
+        QCOMPARE(form->BaseLabelOverlap->Caption(), QString());
+        CompareHint(form->BaseLabelOverlap, QString());
     }
 
-    void followsTypedAddresses_data()
+    // The box says in full what the overlap line says in short.
+    void overlapFollowsTypedAddresses_data()
     {
         QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("tip");
 
-        const QString com1 = "ports 3F8-3FF overlap COM1 (3F8-3FF)\nnearest free address: 3E0 below";
-        QTest::newRow("overlap") << QStringList{"3F8"} << com1;
-        QTest::newRow("the address the card takes counts") << QStringList{"3FF"} << com1;
-        QTest::newRow("two ranges") << QStringList{"3F0"}
+        QTest::newRow("overlap") << QStringList{"3F8"} << "Overlaps COM1" << kCom1Tip;
+        QTest::newRow("the address the card takes counts") << QStringList{"3FF"} << "Overlaps COM1" << kCom1Tip;
+        QTest::newRow("two ranges") << QStringList{"3F0"} << "Overlaps floppy controller and 1 more"
                                     << "ports 3F0-3F7 overlap floppy controller (3F0-3F7) and primary IDE "
                                        "controller (3F6-3F7)\nnearest free address: 3E0 below";
-        QTest::newRow("free on both sides") << QStringList{"170"}
+        QTest::newRow("free on both sides") << QStringList{"170"} << "Overlaps secondary IDE controller"
                                             << "ports 170-177 overlap secondary IDE controller (170-177)\n"
                                                "nearest free addresses: 168 below, 178 above";
-        QTest::newRow("none free below") << QStringList{"0"}
+        QTest::newRow("none free below") << QStringList{"0"} << "Overlaps system board"
                                          << "ports 0-7 overlap system board (0-FF)\nnearest free address: 100 above";
-        QTest::newRow("invalid text keeps the last warning") << QStringList{"3F8", "3G0"} << com1;
-        QTest::newRow("free ports clear it") << QStringList{"3F8", "300"} << "";
-        QTest::newRow("invalid text after free ports") << QStringList{"3F8", "300", "0x3F8"} << "";
+        QTest::newRow("free ports clear it") << QStringList{"3F8", "300"} << "" << "";
     }
 
-    void followsTypedAddresses()
+    void overlapFollowsTypedAddresses()
     {
         QFETCH(QStringList, typed);
+        QFETCH(QString, line);
         QFETCH(QString, tip);
         for (const QString& text : typed)
             Paste(form->BaseEdit, text);
-        CompareTip(tip);
+        CompareHint(form->BaseEdit, tip);
+        QCOMPARE(form->BaseLabelOverlap->Caption(), line);
+        CompareHint(form->BaseLabelOverlap, tip);
     }
 
-    void followsClickedJumpers()
+    void overlapFollowsClickedJumpers()
     {
         Paste(form->BaseEdit, "3F0");
         QTest::mouseClick(form->BaseJumper3, Qt::LeftButton);
         QCOMPARE(form->BaseEdit->Text(), QString("3F8"));
-        CompareTip("ports 3F8-3FF overlap COM1 (3F8-3FF)\nnearest free address: 3E0 below");
+        CompareHint(form->BaseEdit, kCom1Tip);
+        QCOMPARE(form->BaseLabelOverlap->Caption(), QString("Overlaps COM1"));
     }
 
     void namesPortsClaimedOnTheMachine_data()
@@ -120,7 +129,65 @@ private slots:
         QFETCH(QString, tip);
         ReadMachinePortClaimsFrom(IoportsFixture(qPrintable(listing)));
         Paste(form->BaseEdit, typed);
-        CompareTip(tip);
+        CompareHint(form->BaseEdit, tip);
+        CompareHint(form->BaseLabelOverlap, tip);
+    }
+
+    // The box says why; the note and the overlap line, like the jumpers, stay with the last address.
+    void invalidTextSaysWhyAndKeepsTheRest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");
+
+        QTest::newRow("not hexadecimal") << "3G0" << R"("3G0" is not hexadecimal)";
+        QTest::newRow("prefix") << "0x3FF" << R"("0x3FF" is not hexadecimal)";
+        QTest::newRow("blank") << "3FF " << R"("3FF " is not hexadecimal)";
+        QTest::newRow("empty") << "" << R"("" is empty)";
+        QTest::newRow("too long") << "100000000" << R"("100000000" is too long)";
+    }
+
+    void invalidTextSaysWhyAndKeepsTheRest()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        Paste(form->BaseEdit, "3FF");
+        const QString note = form->BaseLabelFeedback->toolTip();
+        Paste(form->BaseEdit, text);
+        if (text.isEmpty())
+            QTest::keyClick(form->BaseEdit, Qt::Key_Backspace);
+        QCOMPARE(form->BaseEdit->Text(), text);
+        CompareHint(form->BaseEdit, why + kHowToType);
+        QCOMPARE(form->BaseLabelFeedback->Caption(), QString("Actual: 3F8"));
+        CompareHint(form->BaseLabelFeedback, note);
+        QCOMPARE(form->BaseLabelOverlap->Caption(), QString("Overlaps COM1"));
+        CompareHint(form->BaseLabelOverlap, kCom1Tip);
+
+        Paste(form->BaseEdit, "300");
+        CompareHint(form->BaseEdit, QString());
+    }
+
+    // The note says why the card takes another address than the one typed.
+    void actualNoteExplainsItself_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("explanation");
+
+        const QString steps = "The card decodes addresses in steps of 8, from 0 to 3F8";
+        QTest::newRow("between two steps") << "2A9" << steps + ", so 2A9 is set as 2A8.";
+        QTest::newRow("leading zeros and lower case") << "002a9" << steps + ", so 2A9 is set as 2A8.";
+        QTest::newRow("beyond the last step") << "7FF" << steps + ", so 7FF is set as 3F8.";
+        QTest::newRow("beyond the address bits") << "400" << steps + ", so 400 is set as 0.";
+        QTest::newRow("zero, which the note shows") << "000" << steps + "; 0 is one of them.";
+        QTest::newRow("a step needs no note") << "2A8" << "";
+    }
+
+    void actualNoteExplainsItself()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, explanation);
+        Paste(form->BaseEdit, "301");
+        Paste(form->BaseEdit, typed);
+        CompareHint(form->BaseLabelFeedback, explanation);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "IoportsFixture.h"
+#include "PdfTools.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -240,7 +241,7 @@ private slots:
         QVERIFY2(run.output.startsWith("Usage: "), qPrintable(run.output));
         for (const char* expected : {"--address <hex>", "0x2A8", "--jumpers <list>", "any letter case", "empty list",
                                      "--channel <number>", "--free", "--ioports <file>", "/proc/ioports", "--json",
-                                     "--version", "Exit status"})
+                                     "--sheet <file>", "--version", "Exit status"})
             QVERIFY2(run.output.contains(QLatin1String(expected)), expected);
     }
 
@@ -267,8 +268,8 @@ private slots:
             "digits 0-9 and A-F, optionally after 0x, no sign, at most 8 digits after any leading zeros";
         const QString jumpers = "name the fitted ones from A3 to A9, separated by commas";
         const QString channels = "give an A/D channel number from 0 to 7";
-        const QString options =
-            "the options are --address HEX, --jumpers LIST, --channel 0-7, --free, --ioports FILE, --json, --help";
+        const QString options = "the options are --address HEX, --jumpers LIST, --channel 0-7, --free, --ioports FILE, "
+                                "--json, --sheet FILE, --help";
 
         QTest::newRow("address not hexadecimal") << QStringList{"--address", "3G0"}
                                                  << R"(--address "3G0" is not hexadecimal)" << hex;
@@ -331,6 +332,15 @@ private slots:
         QTest::newRow("listing that is not text")
             << QStringList{"--free", "--ioports", IoportsFixture("binary.txt")}
             << IoportsFixture("binary.txt") + " is not a text file" << "so it is no list of I/O ports";
+        QTest::newRow("sheet of a bad address") << QStringList{"--sheet", "unwritten.pdf", "--address", "3G0"}
+                                                << R"(--address "3G0" is not hexadecimal)" << hex;
+        QTest::newRow("sheet of a bad channel") << QStringList{"--sheet", "unwritten.pdf", "--channel", "9"}
+                                                << R"(--channel "9" is out of range)" << channels;
+        QTest::newRow("sheet of jumpers") << QStringList{"--sheet", "unwritten.pdf", "--jumpers", "A3"}
+                                          << "--sheet takes only --address, --channel and --ioports" << "--address";
+        QTest::newRow("sheet in no folder") << QStringList{"--sheet", "/nonexistent/folder/sheet.pdf"}
+                                            << R"(--sheet "/nonexistent/folder/sheet.pdf": No such file or directory)"
+                                            << "";
     }
 
     void badInput()
@@ -345,6 +355,38 @@ private slots:
         QVERIFY2(run.error.contains(accepted), qPrintable(run.error));
         QCOMPARE(run.error.count(u'\n'), 1);
         QVERIFY(run.error.endsWith(u'\n'));
+    }
+
+    // Without a display, and without a window, the same sheet the window saves.
+    void sheetIsWrittenWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("address and channel")
+            << QStringList{"--address", "2a9", "--channel", "5"}
+            << QStringList{"QX-7700 jumper settings", "2a9 as typed, set as 2A8", "A3 leave open", "A4 fit a jumper cap",
+                           "CH0 leave open", "CH5 fit a jumper cap"};
+        QTest::newRow("start values") << QStringList{}
+                                      << QStringList{"300", "A3 fit a jumper cap", "A9 leave open", "CH0 fit a jumper cap"};
+        QTest::newRow("ports in use") << QStringList{"--address", "3F8"}
+                                      << QStringList{"3F8", "A3 leave open", "Warning: ports 3F8-3FF overlap COM1 (3F8-3FF)"};
+    }
+
+    void sheetIsWrittenWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, lines);
+        QTemporaryDir folder;
+        const QString sheet = folder.filePath("sheet.pdf");
+        const Run run = RunProgram(QStringList{"--sheet", sheet, "--ioports", IoportsFixture("above-card.txt")} + arguments);
+        QCOMPARE(run.error, QString());
+        QCOMPARE(run.output, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(PdfTools::Pages(sheet), 1);
+        const QStringList text = PdfTools::Lines(sheet);
+        for (const QString& line : lines)
+            QVERIFY2(text.contains(line), qPrintable(line + " not in: " + text.join(" | ")));
     }
 
     // What is wrong with a listing is said on standard error, once, and the answer still comes.

@@ -1,0 +1,47 @@
+#include "ChannelDigitKeys.h"
+
+#include "TComboBox.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+namespace {
+
+class DigitKeys : public QObject {
+public:
+    explicit DigitKeys(TComboBox& list)
+        : QObject(&list)
+        , list_(list)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() != 1 || !text[0].isDigit() || key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        const int channel = text[0].digitValue();
+        if (channel >= list_.count())
+            return false;
+        list_.hidePopup();
+        list_.setCurrentIndex(channel);
+        emit list_.activated(channel);
+        return true;
+    }
+
+private:
+    TComboBox& list_;
+};
+
+} // namespace
+
+void ChooseChannelByDigit(TComboBox& list)
+{
+    auto* keys = new DigitKeys(list);
+    list.installEventFilter(keys);
+    list.view()->installEventFilter(keys);
+}

@@ -1,0 +1,20 @@
+#include "JumperHints.h"
+
+#include "BaseAddressHints.h"
+#include "JumperAccessible.h"
+#include "JumperAnswers.h"
+#include "TTwoJumper.h"
+
+#include <QLabel>
+
+void DescribeJumpers(const QList<TTwoJumper*>& jumpers)
+{
+    for (TTwoJumper* jumper : jumpers) {
+        const QLabel* label = JumperLabel(jumper);
+        if (!label)
+            continue;
+        const auto describe = [jumper, name = label->text()](bool closed) { SetHint(*jumper, JumperHint(name, closed)); };
+        describe(jumper->Closed());
+        QObject::connect(jumper, &TTwoJumper::ClosedChanged, jumper, describe);
+    }
+}

@@ -1,0 +1,158 @@
+#include "SettingsSheet.h"
+
+#include "JumperAnswers.h"
+#include "MachinePorts.h"
+#include "PortOverlapHint.h"
+#include "TMainForm.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// The page is laid out in points (1/72 inch) on A4, 595 by 842.
+constexpr int kDotsPerInch = 300;
+constexpr qreal kMargin = 48;
+constexpr qreal kPageWidth = 595;
+constexpr qreal kColumnWidth = 240;
+constexpr qreal kRightColumn = kMargin + kColumnWidth + 19;
+constexpr qreal kRowHeight = 30;
+// A jumper picture's pixels become points at this scale: 34 by 18 pixels, 27 by 14 points.
+constexpr qreal kJumperScale = 0.8;
+// Pictures are enlarged in whole pixels before they go on the page, so the reader keeps them sharp.
+constexpr int kPixelRepeat = 8;
+constexpr qreal kBoardSide = 360;
+
+QImage Render(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+class SheetPainter {
+public:
+    SheetPainter(QPdfWriter& writer, const QFont& font)
+        : painter_(&writer)
+        , font_(font)
+    {
+        // Any spacing between letters turns ligatures off, so "fit" stays three letters that a
+        // reader can find and copy; this much is far below what shows.
+        font_.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+    }
+
+    bool IsActive() const { return painter_.isActive(); }
+
+    // Draws text, wrapped to width, with its top at y; returns the height it took.
+    qreal Text(const QString& text, qreal x, qreal y, qreal width, qreal pointSize, bool bold = false)
+    {
+        QFont font = font_;
+        font.setPointSizeF(pointSize);
+        font.setBold(bold);
+        painter_.setFont(font);
+        const QRectF area = Scaled(QRectF(x, y, width, 1000));
+        const QRectF used = painter_.boundingRect(area, Qt::TextWordWrap, text);
+        painter_.drawText(area, Qt::TextWordWrap, text);
+        return used.height() / kUnit;
+    }
+
+    void Picture(const QImage& image, const QRectF& place)
+    {
+        const QImage enlarged = image.scaled(image.size() * kPixelRepeat, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        painter_.drawImage(Scaled(place), enlarged);
+    }
+
+    void Photograph(const QImage& image, const QRectF& place)
+    {
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter_.drawImage(Scaled(place), image);
+    }
+
+private:
+    static constexpr qreal kUnit = kDotsPerInch / 72.0;
+
+    static QRectF Scaled(const QRectF& points)
+    {
+        return {points.x() * kUnit, points.y() * kUnit, points.width() * kUnit, points.height() * kUnit};
+    }
+
+    QPainter painter_;
+    QFont font_;
+};
+
+// One jumper a row: its name, its picture and what to do with it. Returns the rows' height.
+template <std::size_t N>
+qreal JumperRows(SheetPainter& sheet, qreal x, qreal y, const char* prefix, int firstNumber, const std::array<bool, N>& closed,
+                 const std::array<QImage, N>& pictures)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const qreal top = y + qreal(i) * kRowHeight;
+        const QImage& picture = pictures[i];
+        const QSizeF size = QSizeF(picture.size()) * kJumperScale;
+        const qreal middle = top + kRowHeight / 2;
+        sheet.Text(JumperName(prefix, firstNumber + int(i)), x, middle - 7, 34, 10, true);
+        sheet.Picture(picture, QRectF(QPointF(x + 36, middle - size.height() / 2), size));
+        sheet.Text(JumperInstruction(closed[i]), x + 72, middle - 7, kColumnWidth - 72, 10);
+    }
+    return qreal(N) * kRowHeight;
+}
+
+} // namespace
+
+SheetPictures RenderSheetPictures(TMainForm& form)
+{
+    SheetPictures pictures;
+    pictures.board = Render(*form.BoardImage1);
+    const std::array<TTwoJumper*, kBaseJumperCount> base{form.BaseJumper3, form.BaseJumper4, form.BaseJumper5, form.BaseJumper6,
+                                                         form.BaseJumper7, form.BaseJumper8, form.BaseJumper9};
+    for (std::size_t n = 0; n < base.size(); ++n)
+        pictures.baseJumpers[n] = Render(*base[n]);
+    for (std::size_t k = 0; k < form.CHJumpers.size(); ++k)
+        pictures.channelJumpers[k] = Render(*form.CHJumpers[k]);
+    return pictures;
+}
+
+bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const SheetPictures& pictures, const QFont& font,
+                        QDate date)
+{
+    QPdfWriter writer(&device);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF());
+    writer.setResolution(kDotsPerInch);
+    writer.setTitle(SettingsTitle(settings));
+    writer.setCreator(QStringLiteral("qx7700-setup"));
+    SheetPainter sheet(writer, font);
+    if (!sheet.IsActive())
+        return false;
+
+    qreal y = kMargin;
+    y += sheet.Text(SettingsTitle(settings), kMargin, y, kPageWidth - 2 * kMargin, 18, true);
+    y += sheet.Text(date.toString(Qt::ISODate), kMargin, y, kPageWidth - 2 * kMargin, 10) + 18;
+
+    y += std::max(sheet.Text(QStringLiteral("Base address"), kMargin, y, kColumnWidth, 12, true),
+                  sheet.Text(QStringLiteral("A/D channel"), kRightColumn, y, kColumnWidth, 12, true));
+    y += std::max(sheet.Text(BaseAddressText(settings), kMargin, y, kColumnWidth, 11),
+                  sheet.Text(ChannelText(settings), kRightColumn, y, kColumnWidth, 11)) + 6;
+    const qreal baseRows = JumperRows(sheet, kMargin, y, "A", kLowestBaseAddressBit, settings.baseJumpers, pictures.baseJumpers);
+    const qreal channelRows = JumperRows(sheet, kRightColumn, y, "CH", 0, settings.channelJumpers, pictures.channelJumpers);
+    y += std::max(baseRows, channelRows) + 12;
+
+    if (const QString overlap = DescribePortOverlap(SetAddress(settings), ThisMachinesPortClaims()).sentence; !overlap.isEmpty())
+        y += sheet.Text(QStringLiteral("Warning: ") + overlap, kMargin, y, kPageWidth - 2 * kMargin, 11, true) + 12;
+
+    const QSizeF board = QSizeF(pictures.board.size()).scaled(kBoardSide, kBoardSide, Qt::KeepAspectRatio);
+    sheet.Photograph(pictures.board, QRectF(QPointF((kPageWidth - board.width()) / 2, y), board));
+    return true;
+}
+
+QString SaveSettingsSheet(TMainForm& form, const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!WriteSettingsSheet(file, ReadShownSettings(form), RenderSheetPictures(form), form.font(), QDate::currentDate()))
+        return QStringLiteral("the sheet could not be drawn");
+    return {};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "JumperLogic.h"
+#include "ShownSettings.h"
+
+#include <QDate>
+#include <QFont>
+#include <QImage>
+
+class QIODevice;
+class TMainForm;
+
+// The program's own pictures of what the sheet shows.
+struct SheetPictures {
+    QImage board; // the photograph with its rings
+    std::array<QImage, kBaseJumperCount> baseJumpers;
+    std::array<QImage, kChannelJumperCount> channelJumpers;
+};
+
+SheetPictures RenderSheetPictures(TMainForm& form);
+
+// A one-page PDF of the settings, for a ticket, a wiki or the machine's folder: the card, the
+// date, the jumpers drawn and in words, any port overlap and the photograph. The text is set in
+// font's family. False when the device cannot take it.
+bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const SheetPictures& pictures,
+                        const QFont& font, QDate date);
+
+// The sheet of what the window shows, dated today, written to fileName; the reason when it
+// cannot be written, or else an empty text.
+QString SaveSettingsSheet(TMainForm& form, const QString& fileName);

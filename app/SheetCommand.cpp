@@ -1,0 +1,53 @@
+#include "SheetCommand.h"
+
+#include "SettingsSheet.h"
+#include "TApplication.h"
+#include "TMainForm.h"
+
+#include <algorithm>
+
+namespace {
+
+bool AsksForSheet(int argc, char* argv[])
+{
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        const QByteArray option(argument);
+        return option == "--sheet" || option.startsWith("--sheet=");
+    });
+}
+
+// Qt's remarks on a platform without a screen tell the person at the command line nothing;
+// the sheet's own faults are reported as the command's answer.
+QtMessageHandler qtHandler = nullptr;
+
+void KeepQtWarningsQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qtHandler(type, context, message);
+}
+
+} // namespace
+
+// The sheet always comes from the offscreen platform: nothing of it is ever shown, and so it
+// comes out the same with or without a display and can never open a window.
+std::unique_ptr<QCoreApplication> CommandLineApplication(int& argc, char* argv[])
+{
+    if (!AsksForSheet(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(KeepQtWarningsQuiet);
+    return std::make_unique<TApplication>(argc, argv);
+}
+
+// The window's own handlers set the controls, as if a person typed the address and chose the channel.
+QString WriteSheetCommand(const QString& fileName, const QString& address, int channel)
+{
+    TMainForm form(nullptr);
+    if (!address.isEmpty())
+        form.BaseEdit->SetText(address);
+    if (channel >= 0) {
+        form.CHCombo->SetItemIndex(channel);
+        form.CHComboChange(form.CHCombo);
+    }
+    return SaveSettingsSheet(form, fileName);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <memory>
+
+// The application object for a run from the command line. Answers need only the core; the
+// settings sheet is drawn by the window's own widgets, which need a GUI application.
+std::unique_ptr<QCoreApplication> CommandLineApplication(int& argc, char* argv[]);
+
+// Writes the settings sheet for a base address typed as in the window's box (an empty text
+// keeps the card's start address) and an A/D channel (-1 keeps the start channel). Returns
+// the reason when the file cannot be written, or else an empty text.
+QString WriteSheetCommand(const QString& fileName, const QString& address, int channel);

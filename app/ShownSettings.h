@@ -1,0 +1,31 @@
+#pragma once
+
+#include "JumperLogic.h"
+
+#include <QString>
+
+class TMainForm;
+
+// The jumper settings as the window shows them, for keeping outside it.
+struct ShownSettings {
+    QString cardName;
+    QString typedAddress; // the base-address box's text, whether or not it is an address
+    BaseJumperStates baseJumpers;
+    ChannelJumperArray channelJumpers;
+};
+
+ShownSettings ReadShownSettings(const TMainForm& form);
+
+// The address the base jumpers set.
+quint32 SetAddress(const ShownSettings& settings);
+// "2A8"; "2A9 as typed, set as 2A8"; "2A8 (the box reads "3G0", which is not an address)".
+QString BaseAddressText(const ShownSettings& settings);
+// The channel whose jumper alone is fitted, or -1.
+int ShownChannel(const ShownSettings& settings);
+// "5", or "none" when no single channel jumper is fitted.
+QString ChannelText(const ShownSettings& settings);
+// "QX-7700 jumper settings"
+QString SettingsTitle(const ShownSettings& settings);
+
+// The settings as plain text, one fact a line, in the words of the command line's answers.
+QString SettingsText(const ShownSettings& settings);
