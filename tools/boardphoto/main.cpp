@@ -16,7 +16,11 @@ namespace {
 
 bool WritePhoto(const QString& fileName, int scale)
 {
-    const QByteArray jpeg = EncodeJpeg(RenderBoardPhoto(scale), {.quality = 85, .progressive = true, .dotsPerInch = 72});
+    JpegSettings settings;
+    settings.quality = 85;
+    settings.progressive = true;
+    settings.dotsPerInch = 72;
+    const QByteArray jpeg = EncodeJpeg(RenderBoardPhoto(scale), settings);
     QFile out(fileName);
     if (out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size() && out.flush())
         return true;
