@@ -116,8 +116,15 @@ class TestDesktop : public QObject {
         if (helpDismissed)
             return true;
         QString help;
-        if (!WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); })
-            || !WaitFor([&] { return ActiveWindow() == help; }))
+        if (!WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); }))
+            return false;
+        // A window the window manager mapped while the main window was still being maximised
+        // may not have the focus yet: a click on its title bar gives it, as it would a person.
+        const QPoint titleBar(ClientRect(help).center().x(), ClientRect(help).top() - FrameOf(help).top() / 2);
+        if (!Hover(titleBar))
+            return false;
+        Run("xdotool", {"click", "1"});
+        if (!WaitFor([&] { return ActiveWindow() == help; }))
             return false;
         Keys({"alt+F4"});
         helpDismissed = WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); });
