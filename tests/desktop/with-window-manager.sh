@@ -4,7 +4,10 @@
 set -euo pipefail
 if [ -z "${QX_INSIDE_XVFB:-}" ]; then
     export QX_INSIDE_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # xvfb-run -a takes the first free display from the number given: runs started at the same
+    # moment by different people or builds start from different numbers, or two of them could
+    # take one display, and the second openbox would find the first in charge.
+    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 openbox >/dev/null 2>&1 &
 wm=$!
