@@ -45,6 +45,15 @@ class TestApproach : public QObject {
                 return nullptr;
             return owner->Popup();
         }
+
+        // From the owner's ring a fraction of the way to its open popup; where the pointer stopped.
+        QPoint SetOut(double fraction)
+        {
+            const QPoint start = CentreOf(owner);
+            const QPoint stop = PartWay(start, CentreOf(owner->Popup()), fraction);
+            MoveInSteps(start, stop);
+            return stop;
+        }
     };
 
     // The leave has been decided: the popup closed at once, or the pointer is being followed.
@@ -160,9 +169,7 @@ private slots:
         QVERIFY(board.fixture.Show());
         TPopupForm* popup = board.Open(board.owner);
         QVERIFY(popup);
-        const QPoint start = CentreOf(board.owner);
-        const QPoint partWay = PartWay(start, CentreOf(popup), 0.4);
-        MoveInSteps(start, partWay);
+        const QPoint partWay = board.SetOut(0.4);
         QVERIFY(board.owner->FollowingToPopup());
         MoveInSteps(partWay, partWay + turn);
         QTRY_VERIFY(!popup->isVisible());
@@ -179,8 +186,7 @@ private slots:
         TPopupForm* popup = board.Open(board.owner);
         QVERIFY(popup);
         const QPoint start = CentreOf(board.owner);
-        const QPoint partWay = PartWay(start, CentreOf(popup), 0.3);
-        MoveInSteps(start, partWay);
+        const QPoint partWay = board.SetOut(0.3);
         QVERIFY(board.owner->FollowingToPopup());
         MoveInSteps(partWay, start);
         QTRY_VERIFY(!board.owner->FollowingToPopup());
