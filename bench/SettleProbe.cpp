@@ -66,16 +66,17 @@ private:
     {
         const int fd = firstFrameFd_;
         firstFrameFd_ = -1;
-        QMetaObject::invokeMethod(
-            this,
-            [fd] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                const long long nanoseconds = now.tv_sec * 1000000000LL + now.tv_nsec;
-                if (write(fd, &nanoseconds, sizeof nanoseconds) != sizeof nanoseconds)
-                    _exit(2);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [fd] { NoteFirstFrame(fd); }, Qt::QueuedConnection);
+    }
+
+    // Out of line, by name, so that a profiler can cut its counts here.
+    [[gnu::noinline]] static void NoteFirstFrame(int fd)
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long nanoseconds = now.tv_sec * 1000000000LL + now.tv_nsec;
+        if (write(fd, &nanoseconds, sizeof nanoseconds) != sizeof nanoseconds)
+            _exit(2);
     }
 
     static QWidget* MainWindow()
