@@ -11,7 +11,7 @@
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::MarkIdle);
 }
 
 TApplication::~TApplication() = default;
@@ -32,6 +32,36 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     bool handled = false;
     Guarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;
+}
+
+namespace {
+
+QEvent::Type IdleMark()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+} // namespace
+
+// Qt's GLib event loop says it is about to wait before every pass, even with posted events
+// still queued, among them the first frame of a window just shown. A mark of the lowest
+// priority, posted then, comes after all of them: the queue has drained when it arrives.
+void TApplication::MarkIdle()
+{
+    if (!OnIdle || idleMarked_)
+        return;
+    idleMarked_ = true;
+    postEvent(this, new QEvent(IdleMark()), Qt::LowEventPriority);
+}
+
+bool TApplication::event(QEvent* event)
+{
+    if (event->type() != IdleMark())
+        return QApplication::event(event);
+    idleMarked_ = false;
+    Idle();
+    return true;
 }
 
 // Every event loop that is about to wait is idle, a message box's too; the handler is

@@ -31,11 +31,16 @@ public:
     // Shows the main window maximised and runs the message loop until it closes.
     int Run();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void MarkIdle();
     void Idle();
 
     TForm* mainForm_ = nullptr;
     bool inIdle_ = false;
+    bool idleMarked_ = false;
 };
 
 TApplication* Application();
