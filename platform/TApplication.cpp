@@ -6,6 +6,7 @@
 #include <QAbstractEventDispatcher>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv)
@@ -36,6 +37,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 namespace {
 
+// A main window that is never exposed (started minimised, say) holds idle work back no longer.
+constexpr int kLongestWaitForFirstFrameMs = 1000;
+
 QEvent::Type IdleMark()
 {
     static const auto type = QEvent::Type(QEvent::registerEventType());
@@ -47,9 +51,21 @@ QEvent::Type IdleMark()
 // Qt's GLib event loop says it is about to wait before every pass, even with posted events
 // still queued, among them the first frame of a window just shown. A mark of the lowest
 // priority, posted then, comes after all of them: the queue has drained when it arrives.
+// Until the window system has exposed the main window, the loop waits for it, idle: work
+// done then would hold the first frame back when the exposure comes. A window is painted and
+// flushed as soon as it is exposed.
+bool TApplication::AwaitingFirstFrame()
+{
+    if (firstFrameShown_ || !mainForm_ || !mainForm_->isVisible())
+        return false;
+    const QWindow* window = mainForm_->windowHandle();
+    firstFrameShown_ = !window || window->isExposed();
+    return !firstFrameShown_;
+}
+
 void TApplication::MarkIdle()
 {
-    if (!OnIdle || idleMarked_)
+    if (!OnIdle || idleMarked_ || AwaitingFirstFrame())
         return;
     idleMarked_ = true;
     postEvent(this, new QEvent(IdleMark()), Qt::LowEventPriority);
@@ -81,7 +97,9 @@ void TApplication::Idle()
 
 int TApplication::Run()
 {
-    if (mainForm_)
+    if (mainForm_) {
         mainForm_->showMaximized();
+        QTimer::singleShot(kLongestWaitForFirstFrameMs, this, [this] { firstFrameShown_ = true; });
+    }
     return exec();
 }

@@ -37,10 +37,12 @@ protected:
 private:
     void MarkIdle();
     void Idle();
+    bool AwaitingFirstFrame();
 
     TForm* mainForm_ = nullptr;
     bool inIdle_ = false;
     bool idleMarked_ = false;
+    bool firstFrameShown_ = false;
 };
 
 TApplication* Application();
