@@ -2,6 +2,7 @@
 #include "Goals.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,35 +22,46 @@ namespace {
 constexpr int kTimeoutMs = 20000;
 
 struct ProcessFigures {
+    double firstFrameMs;
     double wallMs;
     double processorMs;
     double peakMiB;
 };
+
+// The descriptor the settle probe writes the moment of the first frame to, in the child.
+constexpr int kFirstFrameFd = 3;
 
 double Milliseconds(const timeval& time)
 {
     return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
 }
 
-// The environment of this process, with the offscreen platform and the settle probe, which
-// ends the program once its main window is settled.
-std::vector<std::string> ProbedEnvironment()
+double Milliseconds(const std::chrono::steady_clock::duration& time)
 {
-    const std::vector<std::string> ours = {"QT_QPA_PLATFORM=offscreen", "QT_PLUGIN_PATH=" QX_PROBE_PLUGIN_DIR,
-                                           "QT_QPA_GENERIC_PLUGINS=settleprobe"};
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+// The environment of this process, with the given platform and the settle probe, which ends
+// the program once its main window is settled.
+std::vector<std::string> ProbedEnvironment(const std::string& platform)
+{
+    const std::vector<std::string> ours = {"QT_QPA_PLATFORM=" + platform, "QT_PLUGIN_PATH=" QX_PROBE_PLUGIN_DIR,
+                                           "QT_QPA_GENERIC_PLUGINS=settleprobe",
+                                           "QX_FIRST_FRAME_FD=" + std::to_string(kFirstFrameFd)};
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable) {
         const std::string entry = *variable;
         const std::string name = entry.substr(0, entry.find('='));
-        if (name != "QT_QPA_PLATFORM" && name != "QT_PLUGIN_PATH" && name != "QT_QPA_GENERIC_PLUGINS")
+        if (name != "QT_QPA_PLATFORM" && name != "QT_PLUGIN_PATH" && name != "QT_QPA_GENERIC_PLUGINS"
+            && name != "QX_FIRST_FRAME_FD")
             environment.push_back(entry);
     }
     environment.insert(environment.end(), ours.begin(), ours.end());
     return environment;
 }
 
-// Wall time from the spawn to the end of the process, its processor time (all threads, user
-// and system), and its peak resident memory.
+// Wall time from the spawn to the first frame and to the end of the process, its processor
+// time (all threads, user and system), and its peak resident memory.
 std::optional<ProcessFigures> RunToSettled(const char* program, const std::vector<std::string>& environment)
 {
     std::vector<char*> envp;
@@ -62,13 +74,20 @@ std::optional<ProcessFigures> RunToSettled(const char* program, const std::vecto
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    int firstFrame[2];
+    if (pipe2(firstFrame, O_CLOEXEC) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_adddup2(&actions, firstFrame[1], kFirstFrameFd);
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    close(firstFrame[1]);
+    if (spawned != 0) {
+        close(firstFrame[0]);
         return std::nullopt;
+    }
     // A descriptor that becomes readable when the child ends: waiting on it costs nothing.
     const int exited = int(syscall(SYS_pidfd_open, child, 0));
     pollfd ended{exited, POLLIN, 0};
@@ -81,20 +100,31 @@ std::optional<ProcessFigures> RunToSettled(const char* program, const std::vecto
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    if (!inTime || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    long long firstFrameNs = 0;
+    const bool framed = read(firstFrame[0], &firstFrameNs, sizeof firstFrameNs) == sizeof firstFrameNs;
+    close(firstFrame[0]);
+    if (!inTime || !framed || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return ProcessFigures{std::chrono::duration<double, std::milli>(end - start).count(),
+    const std::chrono::steady_clock::time_point firstFrameAt{std::chrono::nanoseconds(firstFrameNs)};
+    return ProcessFigures{Milliseconds(firstFrameAt - start), Milliseconds(end - start),
                           Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
 // The setup program and the plain Qt reference, started in turn, each to its settled
 // main window. Wall time is what a user waits; on a machine shared with other work it
-// includes waiting for a processor, which processor time leaves out. Times are the fastest
-// run of each program (other work only ever adds time); peak memory is the median.
-void StartUpWholeProcess(benchmark::State& state)
+// includes waiting for a processor, which processor time leaves out. Offscreen, times are the
+// fastest run of each program (other work only ever adds time). On an X server with a window
+// manager each run also waits on the server and the window manager, whose own timing varies
+// from run to run, so times there are medians. Peak memory is always the median.
+void StartUp(benchmark::State& state, const std::string& platform)
 {
-    const std::vector<std::string> environment = ProbedEnvironment();
+    if (platform == "xcb" && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no X display: run it under tests/desktop/with-window-manager.sh");
+        return;
+    }
+    const std::vector<std::string> environment = ProbedEnvironment(platform);
     const char* programs[] = {QX_SETUP_PROGRAM, QX_REFERENCE_PROGRAM};
+    std::vector<double> firstFrame[2];
     std::vector<double> wall[2];
     std::vector<double> processor[2];
     std::vector<double> peak[2];
@@ -107,26 +137,39 @@ void StartUpWholeProcess(benchmark::State& state)
                 state.SkipWithError((std::string(programs[program]) + " did not settle").c_str());
                 return;
             }
+            firstFrame[program].push_back(figures->firstFrameMs);
             wall[program].push_back(figures->wallMs);
             processor[program].push_back(figures->processorMs);
             peak[program].push_back(figures->peakMiB);
         }
         first = 1 - first;
     }
-    state.counters["ours_ms"] = Fastest(wall[0]);
-    state.counters["reference_ms"] = Fastest(wall[1]);
-    state.counters["ours_cpu_ms"] = Fastest(processor[0]);
-    state.counters["reference_cpu_ms"] = Fastest(processor[1]);
+    const auto time = [&](const std::vector<double>& values) {
+        return platform == "offscreen" ? Fastest(values) : Median(values);
+    };
+    state.counters["ours_frame_ms"] = time(firstFrame[0]);
+    state.counters["reference_frame_ms"] = time(firstFrame[1]);
+    state.counters["ours_ms"] = time(wall[0]);
+    state.counters["reference_ms"] = time(wall[1]);
+    state.counters["ours_cpu_ms"] = time(processor[0]);
+    state.counters["reference_cpu_ms"] = time(processor[1]);
     state.counters["ours_MiB"] = Median(peak[0]);
     state.counters["reference_MiB"] = Median(peak[1]);
 }
-BENCHMARK(StartUpWholeProcess)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, WholeProcess, std::string("offscreen"))->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, WholeProcessOnX, std::string("xcb"))->Iterations(20)->Unit(benchmark::kMillisecond);
 
-const bool timeGoal = RegisterCounterGoal("Start-up to a settled main window, wall time", "StartUpWholeProcess", "ms",
+const bool timeGoal = RegisterCounterGoal("Start-up to a settled main window, wall time", "StartUp/WholeProcess", "ms",
                                           1.05, "ours_ms", "reference_ms");
-const bool processorGoal = RegisterCounterGoal("Start-up to a settled main window, processor time", "StartUpWholeProcess",
+const bool processorGoal = RegisterCounterGoal("Start-up to a settled main window, processor time", "StartUp/WholeProcess",
                                                "ms", 1.05, "ours_cpu_ms", "reference_cpu_ms");
-const bool memoryGoal = RegisterCounterGoal("Start-up to a settled main window, peak memory", "StartUpWholeProcess",
+const bool memoryGoal = RegisterCounterGoal("Start-up to a settled main window, peak memory", "StartUp/WholeProcess",
                                             "MiB", 1.05, "ours_MiB", "reference_MiB");
+const bool xFrameGoal = RegisterCounterGoal("Start-up on X to the first frame, wall time", "StartUp/WholeProcessOnX",
+                                            "ms", 1.05, "ours_frame_ms", "reference_frame_ms");
+const bool xSettledGoal = RegisterCounterGoal("Start-up on X to a settled main window, wall time",
+                                              "StartUp/WholeProcessOnX", "ms", 1.15, "ours_ms", "reference_ms");
+const bool xMemoryGoal = RegisterCounterGoal("Start-up on X to a settled main window, peak memory",
+                                             "StartUp/WholeProcessOnX", "MiB", 1.05, "ours_MiB", "reference_MiB");
 
 } // namespace

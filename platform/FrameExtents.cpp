@@ -53,14 +53,18 @@ struct X11 {
     xcb_atom_t extents = XCB_ATOM_NONE;
 };
 
+// Each atom is a round trip to the X server: looked up once for the connection.
 std::optional<X11> Connect()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return std::nullopt;
-    X11 x{x11->connection()};
-    x.request = Atom(x.connection, "_NET_REQUEST_FRAME_EXTENTS");
-    x.extents = Atom(x.connection, "_NET_FRAME_EXTENTS");
+    static X11 x;
+    if (x.connection != x11->connection()) {
+        x.connection = x11->connection();
+        x.request = Atom(x.connection, "_NET_REQUEST_FRAME_EXTENTS");
+        x.extents = Atom(x.connection, "_NET_FRAME_EXTENTS");
+    }
     if (x.request == XCB_ATOM_NONE || x.extents == XCB_ATOM_NONE)
         return std::nullopt;
     return x;
@@ -88,7 +92,7 @@ QMargins AskWindowManager(const X11& x, xcb_window_t window)
     while (waited.elapsed() < 200) {
         if (const auto answer = ReadFrameExtents(x.connection, window, x.extents))
             return *answer;
-        QThread::msleep(2);
+        QThread::usleep(250);
     }
     return {};
 }
@@ -115,5 +119,6 @@ QMargins FrameExtents(QWidget* window)
     const auto known = learnt.constFind(kind);
     if (known != learnt.cend())
         return *known;
-    return learnt[kind] = ReadFrameExtents(x->connection, id, x->extents).value_or(AskWindowManager(*x, id));
+    const std::optional<QMargins> given = ReadFrameExtents(x->connection, id, x->extents);
+    return learnt[kind] = given ? *given : AskWindowManager(*x, id);
 }

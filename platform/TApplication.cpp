@@ -6,12 +6,13 @@
 #include <QAbstractEventDispatcher>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::MarkIdle);
 }
 
 TApplication::~TApplication() = default;
@@ -34,6 +35,51 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return handled;
 }
 
+namespace {
+
+// A main window that is never exposed (started minimised, say) holds idle work back no longer.
+constexpr int kLongestWaitForFirstFrameMs = 1000;
+
+QEvent::Type IdleMark()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+} // namespace
+
+// Qt's GLib event loop says it is about to wait before every pass, even with posted events
+// still queued, among them the first frame of a window just shown. A mark of the lowest
+// priority, posted then, comes after all of them: the queue has drained when it arrives.
+// Until the window system has exposed the main window, the loop waits for it, idle: work
+// done then would hold the first frame back when the exposure comes. A window is painted and
+// flushed as soon as it is exposed.
+bool TApplication::AwaitingFirstFrame()
+{
+    if (firstFrameShown_ || !mainForm_ || !mainForm_->isVisible())
+        return false;
+    const QWindow* window = mainForm_->windowHandle();
+    firstFrameShown_ = !window || window->isExposed();
+    return !firstFrameShown_;
+}
+
+void TApplication::MarkIdle()
+{
+    if (!OnIdle || idleMarked_ || AwaitingFirstFrame())
+        return;
+    idleMarked_ = true;
+    postEvent(this, new QEvent(IdleMark()), Qt::LowEventPriority);
+}
+
+bool TApplication::event(QEvent* event)
+{
+    if (event->type() != IdleMark())
+        return QApplication::event(event);
+    idleMarked_ = false;
+    Idle();
+    return true;
+}
+
 // Every event loop that is about to wait is idle, a message box's too; the handler is
 // never run again from inside itself, such as from the box that reports its exception.
 void TApplication::Idle()
@@ -51,7 +97,9 @@ void TApplication::Idle()
 
 int TApplication::Run()
 {
-    if (mainForm_)
+    if (mainForm_) {
         mainForm_->showMaximized();
+        QTimer::singleShot(kLongestWaitForFirstFrameMs, this, [this] { firstFrameShown_ = true; });
+    }
     return exec();
 }

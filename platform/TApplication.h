@@ -31,11 +31,18 @@ public:
     // Shows the main window maximised and runs the message loop until it closes.
     int Run();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void MarkIdle();
     void Idle();
+    bool AwaitingFirstFrame();
 
     TForm* mainForm_ = nullptr;
     bool inIdle_ = false;
+    bool idleMarked_ = false;
+    bool firstFrameShown_ = false;
 };
 
 TApplication* Application();

@@ -1,11 +1,13 @@
 #include "AnsweredMessageBoxes.h"
 #include "TControl.h"
 #include "TEdit.h"
+#include "TForm.h"
 #include "TMainMenu.h"
 #include "TestMain.h"
 
 #include <QAction>
 #include <QScopeGuard>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -83,6 +85,32 @@ private slots:
         QTimer::singleShot(50, &loop, &QEventLoop::quit);
         loop.exec();
         QCOMPARE(runs, 1);
+    }
+
+    // Idle means nothing is left to do: what was queued comes first, and the main window's
+    // first frame, which comes when the window system exposes it.
+    void idleHandlerWaitsForTheQueueAndTheFirstFrame()
+    {
+        TForm form(nullptr);
+        Application()->SetMainForm(&form);
+        const auto unhook = qScopeGuard([] { Application()->SetMainForm(nullptr); });
+        form.show();
+        bool queuedCallRan = false;
+        QMetaObject::invokeMethod(&form, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
+        bool queueDrained = false;
+        bool exposed = false;
+        QEventLoop loop;
+        Application()->OnIdle = [&](TComponent*, bool&) {
+            queueDrained = queuedCallRan;
+            exposed = form.windowHandle()->isExposed();
+            Application()->OnIdle = nullptr;
+            loop.quit();
+        };
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QVERIFY(!Application()->OnIdle);
+        QVERIFY(queueDrained);
+        QVERIFY(exposed);
     }
 
     // The report of an idle handler's exception runs an event loop of its own, which is

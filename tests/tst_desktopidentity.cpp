@@ -15,11 +15,12 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QString("com.kestrane.QX7700Setup"));
     }
 
-    void iconHasEveryThemeSizeBuiltIn()
+    // Larger sizes would be decoded at every start and sent with every window, unused.
+    void iconHasOnlyTheWindowManagersSizes()
     {
         QList<QSize> sizes = ProgramIcon().availableSizes();
         std::ranges::sort(sizes, {}, &QSize::width);
-        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
         for (const QSize size : sizes)
             QCOMPARE(ProgramIcon().pixmap(size).size(), size);
     }
@@ -28,7 +29,7 @@ private slots:
     {
         SetDesktopIdentity();
         const TMainForm form(nullptr);
-        QCOMPARE(form.windowIcon().availableSizes().size(), 6);
+        QCOMPARE(form.windowIcon().availableSizes().size(), 3);
         QVERIFY(!form.windowIcon().pixmap(32).isNull());
     }
 };
