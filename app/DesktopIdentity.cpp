@@ -1,14 +1,15 @@
 #include "DesktopIdentity.h"
 
+#include "IconPixels.h"
+
 #include <QApplication>
-#include <QDirIterator>
 
 QIcon ProgramIcon()
 {
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next() + QStringLiteral("/" QX_APP_ID ".png"));
+    for (const IconPixels& size : ProgramIconPixels())
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.pixels), size.size, size.size,
+                                                 QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 

@@ -2,12 +2,14 @@
 #include "Goals.h"
 
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <xcb/xcb.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -110,6 +112,26 @@ std::optional<ProcessFigures> RunToSettled(const char* program, const std::vecto
                           Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
+// A person starts the program from a launcher or a terminal, not with the pointer resting on
+// the spot where a ring of the photograph will appear; resting there would open that ring's
+// window as the main window appears, as it should, and time that too. The pointer waits in
+// the bottom-left corner of the screen, where panels keep their launchers.
+bool RestPointerInCorner()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_warp_pointer(connection, XCB_NONE, screen->root, 0, 0, 0, 0, 0, int16_t(screen->height_in_pixels - 1));
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> placed(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr), &free);
+    const bool rested = placed && placed->root_x == 0 && placed->root_y == screen->height_in_pixels - 1;
+    xcb_disconnect(connection);
+    return rested;
+}
+
 // The setup program and the plain Qt reference, started in turn, each to its settled
 // main window. Wall time is what a user waits; on a machine shared with other work it
 // includes waiting for a processor, which processor time leaves out. Offscreen, times are the
@@ -120,6 +142,10 @@ void StartUp(benchmark::State& state, const std::string& platform)
 {
     if (platform == "xcb" && !std::getenv("DISPLAY")) {
         state.SkipWithError("no X display: run it under tests/desktop/with-window-manager.sh");
+        return;
+    }
+    if (platform == "xcb" && !RestPointerInCorner()) {
+        state.SkipWithError("the pointer could not be moved to the corner of the screen");
         return;
     }
     const std::vector<std::string> environment = ProbedEnvironment(platform);

@@ -25,6 +25,18 @@ private slots:
             QCOMPARE(ProgramIcon().pixmap(size).size(), size);
     }
 
+    // The built-in pixels are the drawings themselves, sent to the window manager unchanged.
+    void iconIsTheDrawings()
+    {
+        const QIcon icon = ProgramIcon();
+        for (const int size : {16, 32, 48}) {
+            const QString drawing = QString(QX_ICONS "/%1x%1/com.kestrane.QX7700Setup.png").arg(size);
+            const QImage drawn = QImage(drawing).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(!drawn.isNull(), qPrintable(drawing));
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+        }
+    }
+
     void mainWindowShowsTheIcon()
     {
         SetDesktopIdentity();

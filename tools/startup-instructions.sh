@@ -33,6 +33,8 @@ row() {
 }
 
 if [ "${2:-}" = xcb ]; then
+    # As in the benchmark: the pointer rests in a corner, not where a ring will appear.
+    xdotool mousemove 0 "$(($(xdotool getdisplaygeometry | cut -d' ' -f2) - 1))"
     row xcb
     exit 0
 fi
