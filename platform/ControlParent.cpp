@@ -18,6 +18,12 @@ void SetParentControl(QWidget* control, QWidget* parent)
     if (auto* form = dynamic_cast<TForm*>(parent))
         parent = form->ClientArea();
     control->setParent(parent);
-    if (parent && !hiddenOnPurpose)
-        control->show();
+    if (!parent || hiddenOnPurpose)
+        return;
+    // A control is as large as it was made: shown without ever being resized, Qt would fit
+    // the widget to its size hint, laying out its text, only for the control's own bounds,
+    // which usually come next, to replace that size.
+    if (!control->testAttribute(Qt::WA_Resized))
+        control->resize(control->size());
+    control->show();
 }

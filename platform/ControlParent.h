@@ -7,5 +7,6 @@ class QWidget;
 QWidget* ParentControl(const QWidget* control);
 
 // Puts a control on a parent (a form, a panel). Qt hides a widget when it changes parent;
-// a control that was never hidden on purpose stays visible, as controls are by default.
+// a control that was never hidden on purpose stays visible, as controls are by default, and
+// keeps its size: Qt's fitting to the size hint at the first show does not apply to it.
 void SetParentControl(QWidget* control, QWidget* parent);
