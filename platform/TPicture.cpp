@@ -8,17 +8,20 @@
 
 namespace {
 
-// Two pictures hold the same graphic exactly when they share its pixel data; a null image's
-// key is 0.
-bool SameGraphic(const QImage& a, const QImage& b)
+// Each graphic a picture takes on gets a key of its own; copies share it.
+quint64 NewGraphicKey()
 {
-    return a.cacheKey() == b.cacheKey();
+    static quint64 last = 0;
+    return ++last;
 }
 
 } // namespace
 
 TPicture::TPicture(const TPicture& other)
     : graphic_(other.graphic_)
+    , jpeg_(other.jpeg_)
+    , size_(other.size_)
+    , key_(other.key_)
     , transparent_(other.transparent_)
 {
 }
@@ -28,7 +31,10 @@ bool TPicture::LoadFromJpegData(const QByteArray& data, QString* error)
     QImage decoded = DecodeJpeg(data, error);
     const bool loaded = !decoded.isNull();
     if (loaded || HasGraphic()) {
+        size_ = decoded.size();
         graphic_ = std::move(decoded);
+        jpeg_ = loaded ? data : QByteArray();
+        key_ = loaded ? NewGraphicKey() : 0;
         Changed();
     }
     return loaded;
@@ -50,9 +56,12 @@ void TPicture::LoadFromFile(const QString& fileName)
 
 void TPicture::Assign(const TPicture& other)
 {
-    if (SameGraphic(graphic_, other.graphic_) && transparent_ == other.transparent_)
+    if (key_ == other.key_ && transparent_ == other.transparent_)
         return;
     graphic_ = other.graphic_;
+    jpeg_ = other.jpeg_;
+    size_ = other.size_;
+    key_ = other.key_;
     transparent_ = other.transparent_;
     Changed();
 }
@@ -62,27 +71,39 @@ void TPicture::Clear()
     if (!HasGraphic())
         return;
     graphic_ = QImage();
+    jpeg_.clear();
+    size_ = QSize();
+    key_ = 0;
     Changed();
 }
 
 bool TPicture::HasGraphic() const
 {
-    return !graphic_.isNull();
+    return key_ != 0;
 }
 
 int TPicture::Width() const
 {
-    return graphic_.width();
+    return size_.width();
 }
 
 int TPicture::Height() const
 {
-    return graphic_.height();
+    return size_.height();
 }
 
+// Data that decoded once decodes again to the very same pixels.
 const QImage& TPicture::Graphic() const
 {
+    if (graphic_.isNull() && !jpeg_.isEmpty())
+        graphic_ = DecodeJpeg(jpeg_);
     return graphic_;
+}
+
+void TPicture::ReleaseBitmap() const
+{
+    if (!jpeg_.isEmpty())
+        graphic_ = QImage();
 }
 
 bool TPicture::Transparent() const

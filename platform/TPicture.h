@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 
 // One decoded JPEG graphic, held as a Format_RGB32 bitmap, plus a Transparent flag that is
-// stored for whoever draws the picture.
+// stored for whoever draws the picture. Whoever draws it from a copy of its own may let the
+// bitmap go (ReleaseBitmap); the picture keeps its JPEG data and decodes it again when asked.
 class TPicture {
 public:
     TPicture() = default;
@@ -28,10 +30,17 @@ public:
     // Drops the graphic; Transparent stays as it was.
     void Clear();
 
-    bool HasGraphic() const;              // a decoded image is held
+    bool HasGraphic() const;              // an image is held, decoded or not
     int Width() const;                    // 0 when empty
     int Height() const;
     const QImage& Graphic() const;        // null QImage when empty
+    // The same for as long as the picture holds the same graphic, whether or not its bitmap
+    // was let go and decoded again since; 0 when empty.
+    quint64 GraphicKey() const { return key_; }
+    // Lets the decoded bitmap go, which nobody needs once the picture is drawn from a scaled
+    // copy (a photograph's bitmap is some twenty times its JPEG data); Graphic() decodes the
+    // data again. The graphic itself, its size and its key stay.
+    void ReleaseBitmap() const;
 
     bool Transparent() const;             // plain stored flag, default false
     void SetTransparent(bool transparent);
@@ -45,6 +54,9 @@ public:
 private:
     void Changed();
 
-    QImage graphic_;
+    mutable QImage graphic_;
+    QByteArray jpeg_;
+    QSize size_;
+    quint64 key_ = 0;
     bool transparent_ = false;
 };

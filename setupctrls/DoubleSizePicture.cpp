@@ -16,25 +16,25 @@ QString DoubleSizeFileName(const QString& fileName)
 
 } // namespace
 
-void DoubleSizePicture::Follow(const QString& fileName, const QImage& picture)
+void DoubleSizePicture::Follow(const QString& fileName, const TPicture& picture)
 {
     fileName_ = DoubleSizeFileName(fileName);
-    followed_ = picture.cacheKey();
+    followed_ = picture.GraphicKey();
     read_ = false;
     doubled_ = QImage();
 }
 
-const QImage& DoubleSizePicture::Of(const QImage& picture)
+const QImage& DoubleSizePicture::Of(const TPicture& picture)
 {
-    if (picture.isNull() || picture.cacheKey() != followed_)
-        return picture;
+    if (!picture.HasGraphic() || picture.GraphicKey() != followed_)
+        return picture.Graphic();
     if (!read_) {
         read_ = true;
         QFile file(fileName_);
         if (file.open(QIODevice::ReadOnly))
             doubled_ = DecodeJpeg(file.readAll());
-        if (doubled_.size() != picture.size() * 2)
+        if (doubled_.size() != QSize(picture.Width(), picture.Height()) * 2)
             doubled_ = QImage();
     }
-    return doubled_.isNull() ? picture : doubled_;
+    return doubled_.isNull() ? picture.Graphic() : doubled_;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TPicture.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,14 +11,14 @@
 class DoubleSizePicture {
 public:
     // picture has just been read from fileName.
-    void Follow(const QString& fileName, const QImage& picture);
+    void Follow(const QString& fileName, const TPicture& picture);
     // The double-size picture where it exists for this very picture and is exactly twice its
-    // size; picture itself otherwise.
-    const QImage& Of(const QImage& picture);
+    // size; the picture's own graphic otherwise.
+    const QImage& Of(const TPicture& picture);
 
 private:
     QString fileName_;
-    qint64 followed_ = 0;
+    quint64 followed_ = 0;
     bool read_ = false;
     QImage doubled_;
 };

@@ -18,7 +18,7 @@ void TBoardImage::SetPictureFile(const QString& fileName)
 {
     picture_.LoadFromFile(fileName);
     pictureFile_ = fileName;
-    doubleSize_.Follow(fileName, picture_.Graphic());
+    doubleSize_.Follow(fileName, picture_);
 }
 
 void TBoardImage::SetScale(bool scale) { SetDrawingOption(scale_, scale); }
@@ -175,19 +175,20 @@ bool TBoardImage::eventFilter(QObject* watched, QEvent* event)
 
 // On a high-density screen the photograph is scaled from its own pixels, or from those of its
 // double-size drawing where there is one, straight to the screen's device pixels, so it is as
-// sharp as the screen and the photograph allow.
+// sharp as the screen and the photograph allow. Once the scaled copy exists, the picture's
+// full-size bitmap is let go: only a change of size or screen needs it again.
 const QImage& TBoardImage::DrawnPicture() const
 {
     const qreal ratio = devicePixelRatioF();
     const QSize size = DrawRect().size() * ratio;
-    const QImage& graphic = picture_.Graphic();
-    if (size == graphic.size() && ratio == 1)
-        return graphic;
-    const QImage& source = ratio > 1 ? doubleSize_.Of(graphic) : graphic;
-    if (drawn_.size() != size || drawn_.devicePixelRatio() != ratio || drawnFrom_ != source.cacheKey()) {
+    if (size == QSize(picture_.Width(), picture_.Height()) && ratio == 1)
+        return picture_.Graphic();
+    if (drawn_.size() != size || drawn_.devicePixelRatio() != ratio || drawnFrom_ != picture_.GraphicKey()) {
+        const QImage& source = ratio > 1 ? doubleSize_.Of(picture_) : picture_.Graphic();
         drawn_ = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         drawn_.setDevicePixelRatio(ratio);
-        drawnFrom_ = source.cacheKey();
+        drawnFrom_ = picture_.GraphicKey();
+        picture_.ReleaseBitmap();
     }
     return drawn_;
 }

@@ -110,7 +110,7 @@ private:
     // The picture at the size it is drawn, in device pixels, made once per size so that
     // every paint, and every highlight capturing what lies under it, sees the very same pixels.
     mutable QImage drawn_;
-    mutable qint64 drawnFrom_ = 0;
+    mutable quint64 drawnFrom_ = 0;
     // The parent whose resizing moves the image to its new centre.
     QPointer<QWidget> watchedParent_;
 };

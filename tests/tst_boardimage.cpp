@@ -121,6 +121,35 @@ private slots:
         QCOMPARE(drawn, striped.Graphic().scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
+    // Drawn from a scaled copy, the image lets the picture's full-size bitmap go (it is
+    // decoded again when asked for); drawn at the picture's own size, it draws the bitmap.
+    void scaledDrawingLetsTheFullSizeBitmapGo_data()
+    {
+        QTest::addColumn<QSize>("drawnSize");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("scaled to 400 by 400") << QSize(400, 400) << true;
+        QTest::newRow("at its own size") << QSize(600, 650) << false;
+    }
+
+    void scaledDrawingLetsTheFullSizeBitmapGo()
+    {
+        QFETCH(QSize, drawnSize);
+        QFETCH(bool, released);
+        TBoardImage image(nullptr);
+        image.SetAutoSize(false);
+        image.resize(drawnSize);
+        image.SetStretch(true);
+        image.SetPicture(StripedPicture(600, 650));
+        const QImage fullSize = image.Picture().Graphic();
+
+        const QImage drawn = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QCOMPARE(fullSize.isDetached(), released);
+        QCOMPARE(drawn, fullSize.scaled(drawnSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QCOMPARE(image.Picture().Graphic(), fullSize);
+        QCOMPARE(image.grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+    }
+
     void centresInItsParentAtEveryPaint_data()
     {
         QTest::addColumn<QSize>("parentSize");

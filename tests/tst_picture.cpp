@@ -80,6 +80,8 @@ private slots:
     void largestAllowedPictureDecodes();
     void hostileHeaderReservesNothing();
     void assignCopiesGraphicAndTransparent();
+    void releasedBitmapIsDecodedAgain_data();
+    void releasedBitmapIsDecodedAgain();
     void onChangeFiresOncePerChange_data();
     void onChangeFiresOncePerChange();
 };
@@ -241,6 +243,47 @@ void TestPicture::assignCopiesGraphicAndTransparent()
     copy.Assign(empty);
     QVERIFY(!copy.HasGraphic());
     QVERIFY(!copy.Transparent());
+}
+
+void TestPicture::releasedBitmapIsDecodedAgain_data()
+{
+    QTest::addColumn<Encoding>("encoding");
+    QTest::newRow("baseline") << Encoding::Baseline;
+    QTest::newRow("progressive") << Encoding::Progressive;
+}
+
+// Letting the bitmap go changes nothing anybody can see but the memory held: the same size,
+// key and pixels, no change notice, and a copy made before shares the released bitmap and
+// the key, not the release.
+void TestPicture::releasedBitmapIsDecodedAgain()
+{
+    QFETCH(Encoding, encoding);
+    TPicture picture;
+    QVERIFY(picture.LoadFromJpegData(EncodeJpeg(Texture(48), encoding)));
+    int changes = 0;
+    picture.OnChange = [&changes] { ++changes; };
+    const QImage before = picture.Graphic();
+    const quint64 key = picture.GraphicKey();
+    const TPicture copy(picture);
+
+    picture.ReleaseBitmap();
+
+    QVERIFY(picture.HasGraphic());
+    QCOMPARE(picture.Width(), 48);
+    QCOMPARE(picture.Height(), 48);
+    QCOMPARE(picture.GraphicKey(), key);
+    QCOMPARE(changes, 0);
+    QVERIFY(before.constBits() == copy.Graphic().constBits());
+    QCOMPARE(picture.Graphic(), before);
+    QVERIFY(picture.Graphic().constBits() != before.constBits());
+    QCOMPARE(picture.GraphicKey(), key);
+
+    TPicture assigned;
+    assigned.Assign(picture);
+    QCOMPARE(assigned.GraphicKey(), key);
+    picture.Clear();
+    QCOMPARE(picture.GraphicKey(), quint64(0));
+    QCOMPARE(assigned.Graphic(), before);
 }
 
 void TestPicture::onChangeFiresOncePerChange_data()
