@@ -8,6 +8,16 @@
 
 #include <algorithm>
 
+namespace {
+
+QEvent::Type IdleMark()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+} // namespace
+
 SettleWatch::SettleWatch()
 {
     qApp->installEventFilter(this);
@@ -38,9 +48,23 @@ bool SettleWatch::WaitSettled(QWidget* window)
 
 bool SettleWatch::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != this)
+        ++delivered_;
     if (event->type() == QEvent::Paint && watched->isWidgetType())
         painted_.insert(static_cast<QWidget*>(watched));
     return false;
+}
+
+bool SettleWatch::event(QEvent* event)
+{
+    if (event->type() != IdleMark())
+        return QObject::event(event);
+    marked_ = false;
+    if (waiting_ && delivered_ == deliveredAtMark_ && WindowPainted()) {
+        settled_ = true;
+        QAbstractEventDispatcher::instance()->wakeUp();
+    }
+    return true;
 }
 
 bool SettleWatch::Painted(QWidget* widget) const
@@ -48,16 +72,20 @@ bool SettleWatch::Painted(QWidget* widget) const
     return !widget->isVisible() || widget->visibleRegion().isEmpty() || painted_.contains(widget);
 }
 
-// The loop is about to wait: settled now, it waits no longer.
+bool SettleWatch::WindowPainted() const
+{
+    if (!window_)
+        return true;
+    const QList<QWidget*> children = window_->findChildren<QWidget*>();
+    return Painted(window_) && std::all_of(children.begin(), children.end(), [this](QWidget* child) { return Painted(child); });
+}
+
+// The loop says it is about to wait: the mark finds out whether it really has nothing left.
 void SettleWatch::Check()
 {
-    if (!waiting_)
+    if (!waiting_ || marked_ || !WindowPainted())
         return;
-    if (window_) {
-        const QList<QWidget*> children = window_->findChildren<QWidget*>();
-        if (!Painted(window_) || !std::all_of(children.begin(), children.end(), [this](QWidget* child) { return Painted(child); }))
-            return;
-    }
-    settled_ = true;
-    QAbstractEventDispatcher::instance()->wakeUp();
+    marked_ = true;
+    deliveredAtMark_ = delivered_;
+    QCoreApplication::postEvent(this, new QEvent(IdleMark()), Qt::LowEventPriority);
 }
