@@ -66,7 +66,10 @@ void BuildThreeLooks(benchmark::State& state)
     QImage idle, lit, bright;
     QImage plainIdle, plainLit, plainBright;
     const std::vector<double> fastest = AlternatingFastest(state, {
-        [&] { BlendHighlightLooks(under, style, idle, lit, bright); },
+        [&] {
+            BlendIdleLook(under, style, idle);
+            BlendActiveLooks(under, style, lit, bright);
+        },
         [&] { PlainThreeLooks(under, style, plainIdle, plainLit, plainBright); },
     });
     if (idle != plainIdle || lit != plainLit || bright != plainBright)

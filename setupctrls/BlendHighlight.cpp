@@ -103,43 +103,72 @@ void BlendHighlight(QImage& bitmap, int maxX, int maxY, float opacity, TColor co
     }
 }
 
-void BlendHighlightLooks(const QImage& under, const THighlightStyle& style, QImage& idle, QImage& lit, QImage& bright)
+namespace {
+
+// One look to blend: its opacity, the table of its tint, and where it goes.
+struct LookTarget {
+    float opacity;
+    bool bright;
+    TintTable tint;
+    QImage* out;
+
+    LookTarget(float opacity, TColor color, bool bright, QImage* out)
+        : opacity(opacity)
+        , bright(bright)
+        , tint(opacity, color, bright)
+        , out(out)
+    {
+    }
+};
+
+// Each pixel's ring weight is found once and blended with every look's opacity.
+template <std::size_t N>
+void BlendLooks(const QImage& under, TColor color, std::array<LookTarget, N> looks)
 {
     const int maxX = under.width() - 1;
     const int maxY = under.height() - 1;
     if (maxX < 1 || maxY < 1) {
-        idle = lit = bright = under;
+        for (LookTarget& look : looks)
+            *look.out = under;
         return;
     }
-    idle = QImage(under.size(), QImage::Format_RGB32);
-    lit = QImage(under.size(), QImage::Format_RGB32);
-    bright = QImage(under.size(), QImage::Format_RGB32);
-    for (QImage* look : {&idle, &lit, &bright})
-        look->setDevicePixelRatio(under.devicePixelRatio());
-    const TintTable idleTint(style.idleOpacity, style.ringColor, false);
-    const TintTable litTint(style.litOpacity, style.ringColor, false);
-    const TintTable brightTint(style.brightOpacity, style.ringColor, true);
+    std::array<QRgb*, N> lines{};
+    for (LookTarget& look : looks) {
+        *look.out = QImage(under.size(), QImage::Format_RGB32);
+        look.out->setDevicePixelRatio(under.devicePixelRatio());
+    }
     const RingScale scale(maxX, maxY);
     for (int y = 0; y <= maxY; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(under.constScanLine(y));
-        auto* idleLine = reinterpret_cast<QRgb*>(idle.scanLine(y));
-        auto* litLine = reinterpret_cast<QRgb*>(lit.scanLine(y));
-        auto* brightLine = reinterpret_cast<QRgb*>(bright.scanLine(y));
+        for (std::size_t k = 0; k < N; ++k)
+            lines[k] = reinterpret_cast<QRgb*>(looks[k].out->scanLine(y));
         const float v = scale.V(y);
         for (int x = 0; x <= maxX; ++x) {
             const float d = scale.D(x, v);
             if (d >= 1.0f) {
-                idleLine[x] = litLine[x] = brightLine[x] = in[x];
+                for (std::size_t k = 0; k < N; ++k)
+                    lines[k][x] = in[x];
             } else if (d < kRingInnerD) {
-                idleLine[x] = idleTint(in[x]);
-                litLine[x] = litTint(in[x]);
-                brightLine[x] = brightTint(in[x]);
+                for (std::size_t k = 0; k < N; ++k)
+                    lines[k][x] = looks[k].tint(in[x]);
             } else {
                 const float w = Weight(d);
-                idleLine[x] = Blend(in[x], w, style.idleOpacity, style.ringColor, false);
-                litLine[x] = Blend(in[x], w, style.litOpacity, style.ringColor, false);
-                brightLine[x] = Blend(in[x], w, style.brightOpacity, style.ringColor, true);
+                for (std::size_t k = 0; k < N; ++k)
+                    lines[k][x] = Blend(in[x], w, looks[k].opacity, color, looks[k].bright);
             }
         }
     }
+}
+
+} // namespace
+
+void BlendIdleLook(const QImage& under, const THighlightStyle& style, QImage& idle)
+{
+    BlendLooks<1>(under, style.ringColor, {LookTarget(style.idleOpacity, style.ringColor, false, &idle)});
+}
+
+void BlendActiveLooks(const QImage& under, const THighlightStyle& style, QImage& lit, QImage& bright)
+{
+    BlendLooks<2>(under, style.ringColor, {LookTarget(style.litOpacity, style.ringColor, false, &lit),
+                                          LookTarget(style.brightOpacity, style.ringColor, true, &bright)});
 }

@@ -12,8 +12,10 @@
 // as it is: it has no inside to blend.
 void BlendHighlight(QImage& bitmap, int maxX, int maxY, float opacity, TColor color, bool bright);
 
-// The three looks of a highlight over the pixels under it, in one pass: each pixel's ring
-// weight is found once and blended with the idle, lit and bright opacity of the style.
+// The looks of a highlight over the pixels under it: the idle one, which the first frame
+// shows, and the lit and bright ones, in one pass, which only a pointer or an active popup
+// brings. Each pixel's ring weight is found once a pass and blended with each look's opacity.
 // The results equal BlendHighlight over a copy of under with MaxX = width - 1 and
 // MaxY = height - 1, look by look, bit for bit, and have the device pixel ratio of under.
-void BlendHighlightLooks(const QImage& under, const THighlightStyle& style, QImage& idle, QImage& lit, QImage& bright);
+void BlendIdleLook(const QImage& under, const THighlightStyle& style, QImage& idle);
+void BlendActiveLooks(const QImage& under, const THighlightStyle& style, QImage& lit, QImage& bright);

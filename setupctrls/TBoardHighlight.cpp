@@ -44,11 +44,10 @@ void TBoardHighlight::SetHighlightType(THighlightType type)
 
 const QImage& TBoardHighlight::Look() const
 {
-    if (entered_ && popupActive_)
-        return bright_;
-    if (entered_ || popupActive_)
-        return lit_;
-    return idle_;
+    if (!entered_ && !popupActive_)
+        return idle_;
+    BuildActiveLooks();
+    return entered_ && popupActive_ ? bright_ : lit_;
 }
 
 // The step the first paint waits for: the looks, from what lies under the highlight then,
@@ -100,7 +99,18 @@ void TBoardHighlight::BuildLooks()
         under.setDevicePixelRatio(devicePixelRatioF());
         under.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::white);
     }
-    BlendHighlightLooks(under, style_, idle_, lit_, bright_);
+    BlendIdleLook(under, style_, idle_);
+    under_ = under;
+    // Queued, so that it runs once the frame being painted is on the screen.
+    QMetaObject::invokeMethod(this, [this] { BuildActiveLooks(); }, Qt::QueuedConnection);
+}
+
+void TBoardHighlight::BuildActiveLooks() const
+{
+    if (under_.isNull())
+        return;
+    BlendActiveLooks(under_, style_, lit_, bright_);
+    under_ = QImage();
 }
 
 // wParam 1 marks an enter relayed by a twin, which is not relayed again.

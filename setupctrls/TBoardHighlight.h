@@ -90,6 +90,7 @@ protected:
 private:
     void Prepare();
     void BuildLooks();
+    void BuildActiveLooks() const;
     bool IsTwinOf(const QObject* other) const;
     bool OnBoardImage() const;
     TMenuItem* KindMenu() const;
@@ -101,8 +102,11 @@ private:
     bool OnGroupRing(QPoint cursor) const;
 
     QImage idle_;
-    QImage bright_;
-    QImage lit_;
+    // The lit and bright looks are made after the first frame, or when first shown if that
+    // comes sooner, from what lay under the highlight when the idle look was made.
+    mutable QImage under_;
+    mutable QImage bright_;
+    mutable QImage lit_;
     THighlightStyle style_ = kHighlightStyles[htSettings];
     THighlightType highlightType_ = htSettings;
     bool entered_ = false;

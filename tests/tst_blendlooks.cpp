@@ -26,7 +26,7 @@ class TestBlendLooks : public QObject {
     Q_OBJECT
 
 private slots:
-    void threeLooksInOnePassEqualThreeSingleLooks_data()
+    void looksBlendedTogetherEqualSingleLooks_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("type");
@@ -36,14 +36,15 @@ private slots:
                 QTest::addRow("%dx%d, kind %d", size.width(), size.height(), int(type)) << size << int(type);
     }
 
-    void threeLooksInOnePassEqualThreeSingleLooks()
+    void looksBlendedTogetherEqualSingleLooks()
     {
         QFETCH(QSize, size);
         QFETCH(int, type);
         const THighlightStyle& style = kHighlightStyles[type];
         const QImage under = Busy(size);
         QImage idle, lit, bright;
-        BlendHighlightLooks(under, style, idle, lit, bright);
+        BlendIdleLook(under, style, idle);
+        BlendActiveLooks(under, style, lit, bright);
         QCOMPARE(idle, OneLook(under, style.idleOpacity, style.ringColor, false));
         QCOMPARE(lit, OneLook(under, style.litOpacity, style.ringColor, false));
         QCOMPARE(bright, OneLook(under, style.brightOpacity, style.ringColor, true));
