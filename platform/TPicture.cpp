@@ -3,6 +3,7 @@
 #include "JpegDecoder.h"
 
 #include <QFile>
+#include <QResource>
 #include <stdexcept>
 #include <utility>
 
@@ -40,11 +41,15 @@ bool TPicture::LoadFromJpegData(const QByteArray& data, QString* error)
     return loaded;
 }
 
+// A picture built into the program is read where it lies, not copied.
 void TPicture::LoadFromFile(const QString& fileName)
 {
-    QFile file(fileName);
     QString error;
-    if (file.open(QIODevice::ReadOnly)) {
+    const QResource builtIn(fileName);
+    if (builtIn.isValid() && builtIn.compressionAlgorithm() == QResource::NoCompression) {
+        if (LoadFromJpegData(QByteArray::fromRawData(reinterpret_cast<const char*>(builtIn.data()), builtIn.size()), &error))
+            return;
+    } else if (QFile file(fileName); file.open(QIODevice::ReadOnly)) {
         if (LoadFromJpegData(file.readAll(), &error))
             return;
     } else {
