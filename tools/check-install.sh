@@ -28,16 +28,31 @@ expected_files() {
     echo share/doc/qx7700-setup/changelog.gz
 }
 
-# Starts the program with its window, offscreen, and after a second ends it as a session does,
-# with SIGTERM: it must still be running then, and end by that signal rather than a crash.
+# Starts the program on a private X display and, once its main window is there, ends it as a
+# session does, with SIGTERM: it must still be running then, and end by that signal rather
+# than a crash.
 check_starts() {
-    QT_QPA_PLATFORM=offscreen "$1" 2>"$work/stderr" &
-    local pid=$! status=0
-    sleep 1
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" || status=$?; cat "$work/stderr" >&2; fail "$1 ended by itself, status $status"; }
-    kill -TERM "$pid"
-    wait "$pid" || status=$?
-    [ "$status" -eq 143 ] || { cat "$work/stderr" >&2; fail "$1 ended with status $status after SIGTERM"; }
+    local outcome
+    outcome=$(xvfb-run -a bash -c '
+        "$1" 2>"$2" & pid=$!
+        shown() { xwininfo -root -tree | grep -q "\"Setup\""; }
+        for _ in $(seq 400); do
+            shown && break
+            kill -0 $pid 2>/dev/null || break
+            sleep 0.05
+        done
+        if ! kill -0 $pid 2>/dev/null; then
+            wait $pid
+            echo "ended by itself, status $?"
+        elif ! shown; then
+            kill -KILL $pid
+            echo "showed no window within 20 seconds"
+        else
+            kill -TERM $pid
+            wait $pid
+            echo "ended with status $? after SIGTERM"
+        fi' _ "$1" "$work/stderr")
+    [ "$outcome" = "ended with status 143 after SIGTERM" ] || { cat "$work/stderr" >&2; fail "$1 $outcome"; }
 }
 
 # The window's WM_CLASS, which docks match against the entry's StartupWMClass, as Qt sets it
