@@ -27,7 +27,14 @@ TPicture::TPicture(const TPicture& other)
 {
 }
 
+// Kept to decode again later: a copy, so that bytes that stay the caller's
+// (QByteArray::fromRawData) may go once this returns.
 bool TPicture::LoadFromJpegData(const QByteArray& data, QString* error)
+{
+    return Load(QByteArray(data.constData(), data.size()), error);
+}
+
+bool TPicture::Load(const QByteArray& data, QString* error)
 {
     QImage decoded = DecodeJpeg(data, error);
     const bool loaded = !decoded.isNull();
@@ -41,16 +48,16 @@ bool TPicture::LoadFromJpegData(const QByteArray& data, QString* error)
     return loaded;
 }
 
-// A picture built into the program is read where it lies, not copied.
+// A picture built into the program is read where it lies, for as long as the program runs.
 void TPicture::LoadFromFile(const QString& fileName)
 {
     QString error;
     const QResource builtIn(fileName);
     if (builtIn.isValid() && builtIn.compressionAlgorithm() == QResource::NoCompression) {
-        if (LoadFromJpegData(QByteArray::fromRawData(reinterpret_cast<const char*>(builtIn.data()), builtIn.size()), &error))
+        if (Load(QByteArray::fromRawData(reinterpret_cast<const char*>(builtIn.data()), builtIn.size()), &error))
             return;
     } else if (QFile file(fileName); file.open(QIODevice::ReadOnly)) {
-        if (LoadFromJpegData(file.readAll(), &error))
+        if (Load(file.readAll(), &error))
             return;
     } else {
         Clear();

@@ -52,6 +52,8 @@ public:
     std::function<void()> OnChange;
 
 private:
+    // data stays valid for as long as the picture may hold it.
+    bool Load(const QByteArray& data, QString* error);
     void Changed();
 
     mutable QImage graphic_;

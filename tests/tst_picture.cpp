@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -254,12 +255,16 @@ void TestPicture::releasedBitmapIsDecodedAgain_data()
 
 // Letting the bitmap go changes nothing anybody can see but the memory held: the same size,
 // key and pixels, no change notice, and a copy made before shares the released bitmap and
-// the key, not the release.
+// the key, not the release. The JPEG data it decodes again from is its own.
 void TestPicture::releasedBitmapIsDecodedAgain()
 {
     QFETCH(Encoding, encoding);
+    const QByteArray encoded = EncodeJpeg(Texture(48), encoding);
+    std::vector<char> callersBytes(encoded.begin(), encoded.end());
     TPicture picture;
-    QVERIFY(picture.LoadFromJpegData(EncodeJpeg(Texture(48), encoding)));
+    QVERIFY(picture.LoadFromJpegData(QByteArray::fromRawData(callersBytes.data(), qsizetype(callersBytes.size()))));
+    // The bytes were the caller's: the picture decodes again from its own.
+    std::fill(callersBytes.begin(), callersBytes.end(), '\0');
     int changes = 0;
     picture.OnChange = [&changes] { ++changes; };
     const QImage before = picture.Graphic();
