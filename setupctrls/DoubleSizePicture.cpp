@@ -38,3 +38,9 @@ const QImage& DoubleSizePicture::Of(const TPicture& picture)
     }
     return doubled_.isNull() ? picture.Graphic() : doubled_;
 }
+
+void DoubleSizePicture::ReleaseBitmap()
+{
+    doubled_ = QImage();
+    read_ = false;
+}

@@ -15,6 +15,8 @@ public:
     // The double-size picture where it exists for this very picture and is exactly twice its
     // size; the picture's own graphic otherwise.
     const QImage& Of(const TPicture& picture);
+    // Lets the double-size bitmap go, four times the picture's own; Of reads it again.
+    void ReleaseBitmap();
 
 private:
     QString fileName_;

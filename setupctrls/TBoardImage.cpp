@@ -175,8 +175,8 @@ bool TBoardImage::eventFilter(QObject* watched, QEvent* event)
 
 // On a high-density screen the photograph is scaled from its own pixels, or from those of its
 // double-size drawing where there is one, straight to the screen's device pixels, so it is as
-// sharp as the screen and the photograph allow. Once the scaled copy exists, the picture's
-// full-size bitmap is let go: only a change of size or screen needs it again.
+// sharp as the screen and the photograph allow. Once the scaled copy exists, the full-size
+// bitmaps it was made from are let go: only a change of size or screen needs them again.
 const QImage& TBoardImage::DrawnPicture() const
 {
     const qreal ratio = devicePixelRatioF();
@@ -189,6 +189,7 @@ const QImage& TBoardImage::DrawnPicture() const
         drawn_.setDevicePixelRatio(ratio);
         drawnFrom_ = picture_.GraphicKey();
         picture_.ReleaseBitmap();
+        doubleSize_.ReleaseBitmap();
     }
     return drawn_;
 }

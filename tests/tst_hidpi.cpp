@@ -183,6 +183,20 @@ private slots:
         QCOMPARE(board.image->PictureFile(), QString(":/board.jpg"));
     }
 
+    // Let go once drawn from, the double-size drawing is read again when asked for.
+    void doubleSizeBitmapIsReadAgainAfterRelease()
+    {
+        TPicture picture;
+        picture.LoadFromFile(":/board.jpg");
+        DoubleSizePicture doubleSize;
+        doubleSize.Follow(":/board.jpg", picture);
+        const QImage first = doubleSize.Of(picture);
+        QCOMPARE(first.size(), QSize(1200, 1300));
+        doubleSize.ReleaseBitmap();
+        QVERIFY(first.isDetached());
+        QCOMPARE(doubleSize.Of(picture), first);
+    }
+
     // The double-size drawing is the file beside the picture's, read when first drawn, and
     // used only while it is exactly twice the picture's size and the picture is the one read.
     void doubleSizeSource_data()
