@@ -1,21 +1,19 @@
 #include "Alternating.h"
+#include "ChildProcess.h"
 #include "Goals.h"
+#include "InstructionCount.h"
 
 #include <chrono>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
-#include <xcb/xcb.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -66,12 +64,6 @@ std::vector<std::string> ProbedEnvironment(const std::string& platform)
 // time (all threads, user and system), and its peak resident memory.
 std::optional<ProcessFigures> RunToSettled(const char* program, const std::vector<std::string>& environment)
 {
-    std::vector<char*> envp;
-    for (const std::string& entry : environment)
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program), nullptr};
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -82,34 +74,20 @@ std::optional<ProcessFigures> RunToSettled(const char* program, const std::vecto
     posix_spawn_file_actions_adddup2(&actions, firstFrame[1], kFirstFrameFd);
 
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, envp.data());
+    const std::optional<pid_t> child = Start({program}, environment, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(firstFrame[1]);
-    if (spawned != 0) {
-        close(firstFrame[0]);
-        return std::nullopt;
-    }
-    // A descriptor that becomes readable when the child ends: waiting on it costs nothing.
-    const int exited = int(syscall(SYS_pidfd_open, child, 0));
-    pollfd ended{exited, POLLIN, 0};
-    const bool inTime = exited >= 0 && poll(&ended, 1, kTimeoutMs) == 1;
+    const std::optional<Ended> ended = child ? WaitForEnd(*child, kTimeoutMs) : std::nullopt;
     const auto end = std::chrono::steady_clock::now();
-    if (exited >= 0)
-        close(exited);
-    if (!inTime)
-        kill(child, SIGKILL);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
     long long firstFrameNs = 0;
     const bool framed = read(firstFrame[0], &firstFrameNs, sizeof firstFrameNs) == sizeof firstFrameNs;
     close(firstFrame[0]);
-    if (!inTime || !framed || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!ended || !framed || !WIFEXITED(ended->status) || WEXITSTATUS(ended->status) != 0)
         return std::nullopt;
     const std::chrono::steady_clock::time_point firstFrameAt{std::chrono::nanoseconds(firstFrameNs)};
     return ProcessFigures{Milliseconds(firstFrameAt - start), Milliseconds(end - start),
-                          Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
+                          Milliseconds(ended->usage.ru_utime) + Milliseconds(ended->usage.ru_stime),
+                          ended->usage.ru_maxrss / 1024.0};
 }
 
 // A person starts the program from a launcher or a terminal, not with the pointer resting on
@@ -181,6 +159,15 @@ void StartUp(benchmark::State& state, const std::string& platform)
     state.counters["reference_cpu_ms"] = time(processor[1]);
     state.counters["ours_MiB"] = Median(peak[0]);
     state.counters["reference_MiB"] = Median(peak[1]);
+    // Beside the times, which move with whatever else the machine does: what each program
+    // executes, which does not.
+    const char* names[] = {"ours", "reference"};
+    for (int program = 0; program < 2; ++program) {
+        if (const auto counted = CountInstructions(programs[program], environment)) {
+            state.counters[std::string(names[program]) + "_frame_Minstr"] = counted->toFirstFrame;
+            state.counters[std::string(names[program]) + "_Minstr"] = counted->toSettled;
+        }
+    }
 }
 BENCHMARK_CAPTURE(StartUp, WholeProcess, std::string("offscreen"))->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartUp, WholeProcessOnX, std::string("xcb"))->Iterations(20)->Unit(benchmark::kMillisecond);
