@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 
 // Main menus and their items.
@@ -53,6 +54,17 @@ private slots:
             onBar << action->text();
         QCOMPARE(onBar, (QStringList{"&File", "&Settings", "&Help"}));
         QCOMPARE(menu->Items()->Items(1)->Caption(), QString("&Settings"));
+    }
+
+    // Like its menus and every other program's bar, not in the window's own font.
+    void barIsInTheDesktopsMenuFont()
+    {
+        TForm form(nullptr);
+        form.SetFontHeight(-24);
+        auto* menu = new TMainMenu(&form);
+        form.SetMenu(menu);
+        QCOMPARE(menu->MenuBar()->font(), QApplication::font(menu->MenuBar()));
+        QVERIFY(menu->MenuBar()->font().pixelSize() != 24);
     }
 };
 
