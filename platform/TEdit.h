@@ -2,6 +2,7 @@
 
 #include "ComponentClasses.h"
 #include "Events.h"
+#include "FontChangeWhenShown.h"
 #include "TColor.h"
 #include "TComponent.h"
 
@@ -29,8 +30,14 @@ public:
     bool ParentColor() const { return parentColor_; }
     void SetParentColor(bool parentColor);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ApplyColor();
+
+    FontChangeWhenShown fontChange_;
 
     TColor color_ = clWindow;
     bool parentColor_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FontChangeWhenShown.h"
 #include "TComponent.h"
 #include "TScrollStyle.h"
 
@@ -15,4 +16,11 @@ public:
     void SetLines(const QStringList& lines);
 
     void SetScrollBars(TScrollStyle style) { ApplyScrollBars(this, style); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    FontChangeWhenShown fontChange_;
 };

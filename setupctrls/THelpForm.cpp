@@ -42,11 +42,11 @@ void THelpForm::AddHelpLabel()
 {
     helpLabel_ = new TLabel(this);
     helpLabel_->SetName("HelpLabel");
+    helpLabel_->setFont(Font("Verdana", 12, true));
     SetParentControl(helpLabel_, this);
     helpLabel_->SetAlign(alTop);
     helpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     helpLabel_->SetCaption("How to use this program");
-    helpLabel_->setFont(Font("Verdana", 12, true));
 }
 
 void THelpForm::AddHelpRich(const QByteArray& helpDocument)

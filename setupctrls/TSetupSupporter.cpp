@@ -65,10 +65,12 @@ void TSetupSupporter::BuildHeader()
     auto* label = new TLabel(MainForm());
     headerLabel_ = label;
     label->SetName("HeaderLabel");
+    // Its font first: measured in the window's font on the way, it would load that face
+    // for nothing.
+    label->setFont(Font("Tahoma", 18, true));
     SetParentControl(label, MainForm());
     label->SetAlign(alTop);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    label->setFont(Font("Tahoma", 18, true));
     label->SetFontColor(clBlack);
 }
 

@@ -4,9 +4,22 @@
 #include "TCustomPanel.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "TMemo.h"
 #include "TestMain.h"
 
-// The controls' change events, the panel's enter event, clicks and parents.
+namespace {
+
+QFont LargeFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(24);
+    return font;
+}
+
+} // namespace
+
+// The controls' change events, fonts reaching hidden boxes, the panel's enter event,
+// clicks and parents.
 class TestControls : public QObject {
     Q_OBJECT
 
@@ -57,6 +70,37 @@ private slots:
         QTest::keyClick(&combo, Qt::Key_Down);
         QCOMPARE(changes, 1);
         QCOMPARE(combo.ItemIndex(), 2);
+    }
+
+    // A box on a hidden window takes a change of font as it is shown: it then draws just
+    // like a box that took the change on the screen.
+    void hiddenEditTakesItsFontWhenShown()
+    {
+        QWidget hidden;
+        QWidget shown;
+        shown.show();
+        auto* early = new TEdit(nullptr);
+        auto* late = new TEdit(nullptr);
+        SetParentControl(early, &hidden);
+        SetParentControl(late, &shown);
+        early->SetText("300");
+        late->SetText("300");
+        hidden.setFont(LargeFont());
+        shown.setFont(LargeFont());
+        hidden.show();
+        QCOMPARE(early->grab().toImage(), late->grab().toImage());
+    }
+
+    void hiddenMemoTakesItsFontWhenShown()
+    {
+        QWidget hidden;
+        auto* memo = new TMemo(nullptr);
+        SetParentControl(memo, &hidden);
+        memo->SetLines({"Monday through Friday", "8 AM to 5 PM"});
+        hidden.setFont(LargeFont());
+        hidden.show();
+        QCOMPARE(memo->document()->defaultFont(), memo->font());
+        QCOMPARE(memo->font().pixelSize(), 24);
     }
 
     void panelEnterOnlyFromOutside()
