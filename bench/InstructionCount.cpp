@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -17,19 +19,56 @@ constexpr int kTimeoutMs = 120000;
 // Where the settle probe writes the moment of the first frame; here nobody reads it.
 constexpr int kFirstFrameFd = 3;
 
-// The "totals:" line Callgrind ends each part of its output with.
-std::optional<double> Totals(const std::filesystem::path& file)
+// Where Callgrind dumps what it counted so far: before the probe notes the first frame,
+// and around the supporter's first-idle build, which its idle handler starts.
+constexpr const char* kFirstFrameNote = "NoteFirstFrame";
+constexpr const char* kSupporterIdle = "TSetupSupporter::AppIdle";
+constexpr const char* kSupporterBuild = "TSetupSupporter::CreateSupportWindows";
+
+// One part of Callgrind's output: what made it end, and what was executed in it.
+struct Part {
+    std::string trigger;
+    double instructions = 0;
+};
+
+std::optional<Part> ReadPart(const std::filesystem::path& file)
 {
     std::ifstream in(file);
-    std::string word;
-    while (in >> word) {
-        if (word == "totals:") {
-            double count = 0;
-            if (in >> count)
-                return count;
-        }
+    Part part;
+    bool counted = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("desc: Trigger: "))
+            part.trigger = line.substr(std::strlen("desc: Trigger: "));
+        else if (line.starts_with("totals: "))
+            counted = bool(std::istringstream(line.substr(std::strlen("totals: "))) >> part.instructions);
     }
-    return std::nullopt;
+    if (!counted)
+        return std::nullopt;
+    return part;
+}
+
+// Callgrind numbers its parts from 1 in the order it dumps them; the last, at the end of
+// the program, carries no number.
+std::optional<InstructionCounts> Count(const std::filesystem::path& output)
+{
+    std::vector<Part> parts;
+    for (int number = 1; std::filesystem::exists(output.string() + "." + std::to_string(number)); ++number) {
+        const std::optional<Part> part = ReadPart(output.string() + "." + std::to_string(number));
+        if (!part)
+            return std::nullopt;
+        parts.push_back(*part);
+    }
+    const std::optional<Part> last = ReadPart(output);
+    if (!last || parts.empty() || parts.front().trigger.find(kFirstFrameNote) == std::string::npos)
+        return std::nullopt;
+    parts.push_back(*last);
+    InstructionCounts counts{parts.front().instructions / 1e6, 0, 0};
+    for (const Part& part : parts) {
+        counts.toSettled += part.instructions / 1e6;
+        if (part.trigger.starts_with(std::string("--dump-after=") + kSupporterBuild))
+            counts.supporterBuild += part.instructions / 1e6;
+    }
+    return counts;
 }
 
 } // namespace
@@ -40,10 +79,13 @@ std::optional<InstructionCounts> CountInstructions(const std::string& program, c
     if (!mkdtemp(folder))
         return std::nullopt;
     const std::filesystem::path output = std::filesystem::path(folder) / "callgrind";
-    // The probe's first-frame note is the cut: what comes before it is one part, the rest
-    // another.
-    const std::vector<std::string> argv = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + output.string(),
-                                           "--dump-before=*NoteFirstFrame*", program};
+    const std::vector<std::string> argv = {"valgrind",
+                                           "--tool=callgrind",
+                                           "--callgrind-out-file=" + output.string(),
+                                           std::string("--dump-before=*") + kFirstFrameNote + "*",
+                                           std::string("--dump-before=") + kSupporterIdle + "*",
+                                           std::string("--dump-after=") + kSupporterBuild + "*",
+                                           program};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -54,10 +96,8 @@ std::optional<InstructionCounts> CountInstructions(const std::string& program, c
     const std::optional<Ended> ended = child ? WaitForEnd(*child, kTimeoutMs) : std::nullopt;
 
     std::optional<InstructionCounts> counts;
-    const std::optional<double> toFrame = Totals(output.string() + ".1");
-    const std::optional<double> afterFrame = Totals(output);
-    if (ended && WIFEXITED(ended->status) && WEXITSTATUS(ended->status) == 0 && toFrame && afterFrame)
-        counts = InstructionCounts{*toFrame / 1e6, (*toFrame + *afterFrame) / 1e6};
+    if (ended && WIFEXITED(ended->status) && WEXITSTATUS(ended->status) == 0)
+        counts = Count(output);
     std::filesystem::remove_all(folder);
     return counts;
 }

@@ -6,10 +6,13 @@
 
 // Millions of instructions a program executes from its start to its main window's first
 // frame and to its settled window, run under the settle probe (environment) and counted by
-// Callgrind: unlike times, they hardly move with whatever else the machine is doing.
+// Callgrind: unlike times, they hardly move with whatever else the machine is doing. Of
+// those, the setup supporter's first-idle build of its windows, which the goals allow its
+// share; none in a program without one.
 struct InstructionCounts {
     double toFirstFrame;
     double toSettled;
+    double supporterBuild;
 };
 
 // Nothing when valgrind is not installed or the program did not settle under it.

@@ -166,6 +166,7 @@ void StartUp(benchmark::State& state, const std::string& platform)
         if (const auto counted = CountInstructions(programs[program], environment)) {
             state.counters[std::string(names[program]) + "_frame_Minstr"] = counted->toFirstFrame;
             state.counters[std::string(names[program]) + "_Minstr"] = counted->toSettled;
+            state.counters[std::string(names[program]) + "_supporter_Minstr"] = counted->supporterBuild;
         }
     }
 }
@@ -182,6 +183,10 @@ const bool xFrameGoal = RegisterCounterGoal("Start-up on X to the first frame, w
                                             "ms", 1.05, "ours_frame_ms", "reference_frame_ms");
 const bool xSettledGoal = RegisterCounterGoal("Start-up on X to a settled main window, wall time",
                                               "StartUp/WholeProcessOnX", "ms", 1.15, "ours_ms", "reference_ms");
+const bool xFrameInstructionsGoal = RegisterCounterGoal("Start-up on X to the first frame, instructions", "StartUp/WholeProcessOnX",
+                                                        "M", 1.05, "ours_frame_Minstr", "reference_frame_Minstr");
+const bool xSettledInstructionsGoal = RegisterCounterGoal("Start-up on X to a settled main window, instructions",
+                                                          "StartUp/WholeProcessOnX", "M", 1.15, "ours_Minstr", "reference_Minstr");
 const bool xMemoryGoal = RegisterCounterGoal("Start-up on X to a settled main window, peak memory",
                                              "StartUp/WholeProcessOnX", "MiB", 1.05, "ours_MiB", "reference_MiB");
 
