@@ -18,6 +18,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The list's own window is made when first needed and polished as it first opens.
+        if (watched == &list_ && event->type() == QEvent::ChildPolished && !watchingView_) {
+            list_.view()->installEventFilter(this);
+            watchingView_ = true;
+        }
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -35,6 +40,7 @@ protected:
 
 private:
     TComboBox& list_;
+    bool watchingView_ = false;
 };
 
 } // namespace
@@ -43,5 +49,4 @@ void ChooseChannelByDigit(TComboBox& list)
 {
     auto* keys = new DigitKeys(list);
     list.installEventFilter(keys);
-    list.view()->installEventFilter(keys);
 }

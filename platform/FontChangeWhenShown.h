@@ -5,9 +5,9 @@
 
 #include <utility>
 
-// Qt's line edit lays its text out again at every change of font. A box on a window not
-// shown yet would so load a font face that nothing on the screen uses yet; it takes the
-// change when it is shown.
+// Qt's text boxes lay their text out again at every change of font, and its combo box makes
+// its list window. A box on a window not shown yet would so load a font face that nothing
+// on the screen uses yet; it takes the change when it is shown.
 class FontChangeWhenShown {
 public:
     // True when the change is to wait because the widget is hidden; its font() is the new

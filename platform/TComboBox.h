@@ -2,6 +2,7 @@
 
 #include "ComponentClasses.h"
 #include "Events.h"
+#include "FontChangeWhenShown.h"
 #include "TComponent.h"
 
 #include <QComboBox>
@@ -26,6 +27,13 @@ public:
 
     TNotifyEvent OnChange;
     TEventSlot EventByName(QStringView name) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    FontChangeWhenShown fontChange_;
 };
 
 QX_REGISTER_COMPONENT_CLASS(TComboBox)

@@ -7,6 +7,8 @@
 #include "TMemo.h"
 #include "TestMain.h"
 
+#include <QAbstractItemView>
+
 namespace {
 
 QFont LargeFont()
@@ -101,6 +103,19 @@ private slots:
         hidden.show();
         QCOMPARE(memo->document()->defaultFont(), memo->font());
         QCOMPARE(memo->font().pixelSize(), 24);
+    }
+
+    // A hidden list box makes its list window when it is needed, in the font it has then.
+    void hiddenComboMakesNoListForAFontChange()
+    {
+        QWidget hidden;
+        auto* combo = new TComboBox(nullptr);
+        SetParentControl(combo, &hidden);
+        combo->SetItems({"A/D Channel 5"});
+        hidden.setFont(LargeFont());
+        QVERIFY(!combo->findChild<QAbstractItemView*>());
+        hidden.show();
+        QCOMPARE(combo->view()->font().pixelSize(), 24);
     }
 
     void panelEnterOnlyFromOutside()
