@@ -101,6 +101,8 @@ void TBoardHighlight::BuildLooks()
     }
     BlendIdleLook(under, style_, idle_);
     under_ = under;
+    // Queued, so that it runs once the frame being painted is on the screen.
+    QMetaObject::invokeMethod(this, [this] { BuildActiveLooks(); }, Qt::QueuedConnection);
 }
 
 void TBoardHighlight::BuildActiveLooks() const

@@ -102,8 +102,8 @@ private:
     bool OnGroupRing(QPoint cursor) const;
 
     QImage idle_;
-    // The lit and bright looks are made when first shown, from what lay under the highlight
-    // when the idle look was made: most rings of a board are never lit in a session.
+    // The lit and bright looks are made after the first frame, or when first shown if that
+    // comes sooner, from what lay under the highlight when the idle look was made.
     mutable QImage under_;
     mutable QImage bright_;
     mutable QImage lit_;
