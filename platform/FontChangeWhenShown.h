@@ -1,35 +1,38 @@
 #pragma once
 
 #include <QEvent>
-#include <QWidget>
+#include <QShowEvent>
 
 #include <utility>
 
-// Qt's text boxes lay their text out again at every change of font, and its combo box makes
+// Qt's text boxes lay their text out again at every change of font, and its list box makes
 // its list window. A box on a window not shown yet would so load a font face that nothing
-// on the screen uses yet; it takes the change when it is shown.
-class FontChangeWhenShown {
+// on the screen uses yet: this one takes the change when it is shown. Its font() is the new
+// font at once; only the box's own handling waits.
+template <class Box>
+class FontChangeWhenShown : public Box {
 public:
-    // True when the change is to wait because the widget is hidden; its font() is the new
-    // font already, only the box's own handling waits.
-    bool Postpone(const QWidget& widget, const QEvent& event)
+    using Box::Box;
+
+protected:
+    void changeEvent(QEvent* event) override
     {
-        if (event.type() != QEvent::FontChange || widget.isVisible())
-            return false;
-        pending_ = true;
-        return true;
+        if (event->type() == QEvent::FontChange && !this->isVisible()) {
+            fontChangePending_ = true;
+            return;
+        }
+        Box::changeEvent(event);
     }
 
-    // Hands a change that waited to the box's own handler; call it as the box is shown.
-    template <class Handler>
-    void Deliver(Handler&& handler)
+    void showEvent(QShowEvent* event) override
     {
-        if (!std::exchange(pending_, false))
-            return;
-        QEvent fontChange(QEvent::FontChange);
-        handler(&fontChange);
+        if (std::exchange(fontChangePending_, false)) {
+            QEvent fontChange(QEvent::FontChange);
+            Box::changeEvent(&fontChange);
+        }
+        Box::showEvent(event);
     }
 
 private:
-    bool pending_ = false;
+    bool fontChangePending_ = false;
 };

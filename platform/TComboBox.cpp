@@ -28,15 +28,3 @@ TEventSlot TComboBox::EventByName(QStringView name)
         return OnChange;
     return TComponent::EventByName(name);
 }
-
-void TComboBox::changeEvent(QEvent* event)
-{
-    if (!fontChange_.Postpone(*this, *event))
-        QComboBox::changeEvent(event);
-}
-
-void TComboBox::showEvent(QShowEvent* event)
-{
-    fontChange_.Deliver([this](QEvent* change) { QComboBox::changeEvent(change); });
-    QComboBox::showEvent(event);
-}

@@ -9,7 +9,7 @@
 
 // A drop-down list. OnChange follows the user's choice only: a handler that sets
 // ItemIndex raises nothing.
-class TComboBox : public QComboBox, public TComponent {
+class TComboBox : public FontChangeWhenShown<QComboBox>, public TComponent {
     Q_OBJECT
     Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
@@ -27,13 +27,6 @@ public:
 
     TNotifyEvent OnChange;
     TEventSlot EventByName(QStringView name) override;
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    FontChangeWhenShown fontChange_;
 };
 
 QX_REGISTER_COMPONENT_CLASS(TComboBox)

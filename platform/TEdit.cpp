@@ -18,18 +18,6 @@ TEventSlot TEdit::EventByName(QStringView name)
     return TComponent::EventByName(name);
 }
 
-void TEdit::changeEvent(QEvent* event)
-{
-    if (!fontChange_.Postpone(*this, *event))
-        QLineEdit::changeEvent(event);
-}
-
-void TEdit::showEvent(QShowEvent* event)
-{
-    fontChange_.Deliver([this](QEvent* change) { QLineEdit::changeEvent(change); });
-    QLineEdit::showEvent(event);
-}
-
 TColor TEdit::Color() const
 {
     if (!parentColor_)

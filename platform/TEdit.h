@@ -10,7 +10,7 @@
 
 // A one-line text box. OnChange follows every change of the text, typed or set by a
 // handler; setting the text it already has is no change.
-class TEdit : public QLineEdit, public TComponent {
+class TEdit : public FontChangeWhenShown<QLineEdit>, public TComponent {
     Q_OBJECT
     Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -30,14 +30,8 @@ public:
     bool ParentColor() const { return parentColor_; }
     void SetParentColor(bool parentColor);
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void ApplyColor();
-
-    FontChangeWhenShown fontChange_;
 
     TColor color_ = clWindow;
     bool parentColor_ = false;

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // A box of several lines of text that wraps long lines.
-class TMemo : public QPlainTextEdit, public TComponent {
+class TMemo : public FontChangeWhenShown<QPlainTextEdit>, public TComponent {
 public:
     explicit TMemo(TComponent* owner);
 
@@ -16,11 +16,4 @@ public:
     void SetLines(const QStringList& lines);
 
     void SetScrollBars(TScrollStyle style) { ApplyScrollBars(this, style); }
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    FontChangeWhenShown fontChange_;
 };
