@@ -26,11 +26,17 @@ protected:
 
     void showEvent(QShowEvent* event) override
     {
+        TakeFontChange();
+        Box::showEvent(event);
+    }
+
+    // Delivers the change of font that waited for the box to be shown, if one did.
+    void TakeFontChange()
+    {
         if (std::exchange(fontChangePending_, false)) {
             QEvent fontChange(QEvent::FontChange);
             Box::changeEvent(&fontChange);
         }
-        Box::showEvent(event);
     }
 
 private:

@@ -7,7 +7,12 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-// A box of several lines of text that wraps long lines.
+#include <optional>
+
+// A box of several lines of text that wraps long lines. Its text goes through Lines: a memo
+// on a window not shown yet keeps the text until it is shown, because Qt lays text out the
+// moment it is set and measures the box's font for its scroll bars, which loads a face that
+// nothing on the screen may use yet.
 class TMemo : public FontChangeWhenShown<QPlainTextEdit>, public TComponent {
 public:
     explicit TMemo(TComponent* owner);
@@ -16,4 +21,10 @@ public:
     void SetLines(const QStringList& lines);
 
     void SetScrollBars(TScrollStyle style) { ApplyScrollBars(this, style); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::optional<QString> textWhenShown_;
 };

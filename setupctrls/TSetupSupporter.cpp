@@ -54,7 +54,7 @@ void TSetupSupporter::CreateSupportWindows()
     techForm_ = new TTechForm(MainForm(), SupportText(Wording()), [this](TComponent* sender) { CloseButtonClick(sender); });
     const bool found = OnGetCardString ? BuildPCIForm() : true;
     if (!found)
-        pciForm_->PCIMemo()->setPlainText("No Card Found");
+        pciForm_->PCIMemo()->SetLines({"No Card Found"});
     headerLabel_->SetCaption(HeaderCaption(Wording(), found));
     helpPending_ = true;
     UpdateTimer();
@@ -86,14 +86,14 @@ bool TSetupSupporter::BuildPCIForm()
     const qint32 cards = NumCards();
     bool found = false;
     if (cards > 0) {
-        form->PCIMemo()->clear();
+        QStringList listed;
         for (qint32 cardIndex = 0; cardIndex < cards; ++cardIndex) {
             const QString line = OnGetCardString(this, cardIndex);
-            if (line.isEmpty())
-                continue;
-            form->PCIMemo()->appendPlainText(line);
-            found = true;
+            if (!line.isEmpty())
+                listed.append(line);
         }
+        form->PCIMemo()->SetLines(listed);
+        found = !listed.isEmpty();
     }
     return found;
 }

@@ -105,6 +105,22 @@ private slots:
         QCOMPARE(memo->font().pixelSize(), 24);
     }
 
+    // Laid out once, when shown, in the font it is shown in; until then its lines are still
+    // what it holds.
+    void hiddenMemoKeepsItsTextUntilShown()
+    {
+        QWidget window;
+        auto* memo = new TMemo(nullptr);
+        SetParentControl(memo, &window);
+        memo->SetLines({"Monday through Friday", "8 AM to 5 PM"});
+        QVERIFY(memo->document()->isEmpty());
+        QCOMPARE(memo->Lines(), QStringList({"Monday through Friday", "8 AM to 5 PM"}));
+        window.show();
+        QCOMPARE(memo->toPlainText(), QString("Monday through Friday\n8 AM to 5 PM"));
+        memo->SetLines({"Closed"});
+        QCOMPARE(memo->toPlainText(), QString("Closed"));
+    }
+
     // A hidden list box makes its list window when it is needed, in the font it has then.
     void hiddenComboMakesNoListForAFontChange()
     {
