@@ -1,5 +1,6 @@
 #include "BlendHighlight.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -23,20 +24,27 @@ struct RingScale {
     {
     }
 
+    float U(int x) const { return float(x) * sx - 1.0f; }
     float V(int y) const { return float(y) * sy - 1.0f; }
 
     // The squared distance from the centre of column x of the row at v; 1 or more outside
     // the ellipse, where the pixel stays as it is.
     float D(int x, float v) const
     {
-        const float u = float(x) * sx - 1.0f;
+        const float u = U(x);
         return u * u + v * v;
     }
 };
 
+// Between the ring's inner edge and the ellipse.
+float RingWeight(float d)
+{
+    return 1.0f - std::fabs(std::sqrt(d) - 0.875f) * 8.0f;
+}
+
 float Weight(float d)
 {
-    return d < kRingInnerD ? kTintWeight : 1.0f - std::fabs(std::sqrt(d) - 0.875f) * 8.0f;
+    return d < kRingInnerD ? kTintWeight : RingWeight(d);
 }
 
 // lrint rounds halves to even in the default rounding mode, as nearbyint does, but compiles
@@ -121,6 +129,42 @@ struct LookTarget {
     }
 };
 
+// The first x in [first, last) at which the condition holds, for a condition that, once it
+// holds, holds for every x after; last when it holds nowhere.
+template <class Condition>
+int FirstWhere(int first, int last, Condition holds)
+{
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        if (holds(middle))
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    return first;
+}
+
+// Where a row of the bounding box lies outside the ellipse, in the ring and in the tinted
+// inside, as [0, ringStart) outside, [ringStart, tintStart) ring, [tintStart, tintEnd) tint,
+// [tintEnd, ringEnd) ring and [ringEnd, width) outside again. Along a row the squared
+// distance falls to the middle column and rises after it, in float arithmetic as well, so
+// each edge is found by bisection, with the very expression the blend of a pixel uses.
+struct RowSpans {
+    int ringStart;
+    int tintStart;
+    int tintEnd;
+    int ringEnd;
+
+    RowSpans(const RingScale& scale, float v, int width)
+    {
+        const int middle = FirstWhere(0, width, [&](int x) { return scale.U(x) >= 0.0f; });
+        ringStart = FirstWhere(0, middle, [&](int x) { return scale.D(x, v) < 1.0f; });
+        tintStart = FirstWhere(ringStart, middle, [&](int x) { return scale.D(x, v) < kRingInnerD; });
+        tintEnd = FirstWhere(middle, width, [&](int x) { return scale.D(x, v) >= kRingInnerD; });
+        ringEnd = FirstWhere(tintEnd, width, [&](int x) { return scale.D(x, v) >= 1.0f; });
+    }
+};
+
 // Each pixel's ring weight is found once and blended with every look's opacity.
 template <std::size_t N>
 void BlendLooks(const QImage& under, TColor color, std::array<LookTarget, N> looks)
@@ -138,25 +182,31 @@ void BlendLooks(const QImage& under, TColor color, std::array<LookTarget, N> loo
         look.out->setDevicePixelRatio(under.devicePixelRatio());
     }
     const RingScale scale(maxX, maxY);
+    const int width = maxX + 1;
     for (int y = 0; y <= maxY; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(under.constScanLine(y));
         for (std::size_t k = 0; k < N; ++k)
             lines[k] = reinterpret_cast<QRgb*>(looks[k].out->scanLine(y));
         const float v = scale.V(y);
-        for (int x = 0; x <= maxX; ++x) {
-            const float d = scale.D(x, v);
-            if (d >= 1.0f) {
-                for (std::size_t k = 0; k < N; ++k)
-                    lines[k][x] = in[x];
-            } else if (d < kRingInnerD) {
-                for (std::size_t k = 0; k < N; ++k)
-                    lines[k][x] = looks[k].tint(in[x]);
-            } else {
-                const float w = Weight(d);
+        const RowSpans spans(scale, v, width);
+        const auto copy = [&](int from, int to) {
+            for (std::size_t k = 0; k < N; ++k)
+                std::copy(in + from, in + to, lines[k] + from);
+        };
+        const auto ring = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const float w = RingWeight(scale.D(x, v));
                 for (std::size_t k = 0; k < N; ++k)
                     lines[k][x] = Blend(in[x], w, looks[k].opacity, color, looks[k].bright);
             }
-        }
+        };
+        copy(0, spans.ringStart);
+        ring(spans.ringStart, spans.tintStart);
+        for (std::size_t k = 0; k < N; ++k)
+            for (int x = spans.tintStart; x < spans.tintEnd; ++x)
+                lines[k][x] = looks[k].tint(in[x]);
+        ring(spans.tintEnd, spans.ringEnd);
+        copy(spans.ringEnd, width);
     }
 }
 

@@ -31,7 +31,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("type");
         for (const QSize size : {QSize(1, 1), QSize(2, 2), QSize(1, 9), QSize(9, 1), QSize(3, 7), QSize(64, 33),
-                                 QSize(65, 65), QSize(266, 55)})
+                                 QSize(65, 65), QSize(266, 55), QSize(36, 87), QSize(170, 25),
+                                 QSize(184, 52), QSize(72, 174), QSize(532, 110)})
             for (const THighlightType type : {htOptions, htSettings, htCalibration})
                 QTest::addRow("%dx%d, kind %d", size.width(), size.height(), int(type)) << size << int(type);
     }
