@@ -71,12 +71,11 @@ std::optional<X11> Connect()
 }
 
 // _NET_REQUEST_FRAME_EXTENTS: the window manager writes the frame it would give this window,
-// not yet mapped, into the window's _NET_FRAME_EXTENTS. One that does not answer within a
-// moment is taken to put no frame around it.
-QMargins AskWindowManager(const X11& x, xcb_window_t window)
+// not yet mapped, into the window's _NET_FRAME_EXTENTS.
+bool SendRequest(const X11& x, xcb_window_t window)
 {
     if (!WindowManagerAnswers(x.connection, x.request))
-        return {};
+        return false;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -86,7 +85,14 @@ QMargins AskWindowManager(const X11& x, xcb_window_t window)
     xcb_send_event(x.connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(x.connection);
+    return true;
+}
 
+// One that does not answer within a moment is taken to put no frame around the window.
+QMargins AskWindowManager(const X11& x, xcb_window_t window)
+{
+    if (!SendRequest(x, window))
+        return {};
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 200) {
@@ -95,6 +101,12 @@ QMargins AskWindowManager(const X11& x, xcb_window_t window)
         QThread::usleep(250);
     }
     return {};
+}
+
+QHash<int, QMargins>& Learnt()
+{
+    static QHash<int, QMargins> learnt;
+    return learnt;
 }
 
 } // namespace
@@ -114,11 +126,19 @@ QMargins FrameExtents(QWidget* window)
     // shown is visible before its window is mapped.)
     if (window->windowHandle()->isVisible())
         return ReadFrameExtents(x->connection, id, x->extents).value_or(QMargins());
-    static QHash<int, QMargins> learnt;
     const int kind = int(window->windowType());
-    const auto known = learnt.constFind(kind);
-    if (known != learnt.cend())
+    const auto known = Learnt().constFind(kind);
+    if (known != Learnt().cend())
         return *known;
     const std::optional<QMargins> given = ReadFrameExtents(x->connection, id, x->extents);
-    return learnt[kind] = given ? *given : AskWindowManager(*x, id);
+    return Learnt()[kind] = given ? *given : AskWindowManager(*x, id);
+}
+
+void AskForFrameExtents(QWidget* window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || window->isVisible()
+        || Learnt().contains(int(window->windowType())))
+        return;
+    if (const auto x = Connect())
+        SendRequest(*x, xcb_window_t(window->winId()));
 }

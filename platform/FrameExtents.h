@@ -9,3 +9,8 @@ class QWidget;
 // window, what the window manager says it will be, asked once for each kind of window (a tool
 // window's frame may differ from a normal one's). Without a window manager there is none.
 QMargins FrameExtents(QWidget* window);
+
+// Asks the window manager for the frame of a window not shown yet, where nothing is known of
+// its kind, without waiting: FrameExtents then finds the answer, given while the program did
+// other work.
+void AskForFrameExtents(QWidget* window);

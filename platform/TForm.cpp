@@ -37,6 +37,8 @@ TForm::TForm(TComponent* owner)
     layout->setSpacing(0);
     layout->addWidget(client_);
     client_->setAutoFillBackground(true);
+    // Before the fonts are looked up, which takes the window manager time enough to answer.
+    AskForFrameExtents(this);
     SetColor(color_);
     SetFontName(QString::fromLatin1(DefaultFontName));
     SetFontHeight(DefaultFontHeight);
