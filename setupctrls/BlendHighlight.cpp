@@ -147,17 +147,22 @@ int FirstWhere(int first, int last, Condition holds)
 // Where a row of the bounding box lies outside the ellipse, in the ring and in the tinted
 // inside, as [0, ringStart) outside, [ringStart, tintStart) ring, [tintStart, tintEnd) tint,
 // [tintEnd, ringEnd) ring and [ringEnd, width) outside again. Along a row the squared
-// distance falls to the middle column and rises after it, in float arithmetic as well, so
-// each edge is found by bisection, with the very expression the blend of a pixel uses.
+// distance falls up to the middle column, the first right of the centre, and rises from it,
+// in float arithmetic as well, so each edge is found by bisection, with the very expression
+// the blend of a pixel uses.
 struct RowSpans {
     int ringStart;
     int tintStart;
     int tintEnd;
     int ringEnd;
 
-    RowSpans(const RingScale& scale, float v, int width)
+    static int Middle(const RingScale& scale, int width)
     {
-        const int middle = FirstWhere(0, width, [&](int x) { return scale.U(x) >= 0.0f; });
+        return FirstWhere(0, width, [&](int x) { return scale.U(x) >= 0.0f; });
+    }
+
+    RowSpans(const RingScale& scale, float v, int middle, int width)
+    {
         ringStart = FirstWhere(0, middle, [&](int x) { return scale.D(x, v) < 1.0f; });
         tintStart = FirstWhere(ringStart, middle, [&](int x) { return scale.D(x, v) < kRingInnerD; });
         tintEnd = FirstWhere(middle, width, [&](int x) { return scale.D(x, v) >= kRingInnerD; });
@@ -183,12 +188,13 @@ void BlendLooks(const QImage& under, TColor color, std::array<LookTarget, N> loo
     }
     const RingScale scale(maxX, maxY);
     const int width = maxX + 1;
+    const int middle = RowSpans::Middle(scale, width);
     for (int y = 0; y <= maxY; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(under.constScanLine(y));
         for (std::size_t k = 0; k < N; ++k)
             lines[k] = reinterpret_cast<QRgb*>(looks[k].out->scanLine(y));
         const float v = scale.V(y);
-        const RowSpans spans(scale, v, width);
+        const RowSpans spans(scale, v, middle, width);
         const auto copy = [&](int from, int to) {
             for (std::size_t k = 0; k < N; ++k)
                 std::copy(in + from, in + to, lines[k] + from);
