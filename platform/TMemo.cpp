@@ -9,7 +9,7 @@ TMemo::TMemo(TComponent* owner)
 
 QStringList TMemo::Lines() const
 {
-    return textWhenShown_.value_or(toPlainText()).split(QLatin1Char('\n'));
+    return (textWhenShown_ ? *textWhenShown_ : toPlainText()).split(QLatin1Char('\n'));
 }
 
 void TMemo::SetLines(const QStringList& lines)
