@@ -46,12 +46,18 @@ bool TControl::event(QEvent* event)
     return handled;
 }
 
+void TControl::PrepareFirstPaint()
+{
+    if (prepared_)
+        return;
+    prepared_ = true;
+    BeforeFirstPaint();
+}
+
 void TControl::paintEvent(QPaintEvent*)
 {
-    if (!painted_) {
-        painted_ = true;
-        BeforeFirstPaint();
-    }
+    PrepareFirstPaint();
+    painted_ = true;
     canvas_.emplace(this);
     const auto endPainting = qScopeGuard([this] { canvas_.reset(); });
     Paint();
@@ -94,4 +100,15 @@ void TControl::leaveEvent(QEvent* event)
     if (QApplication::widgetAt(QCursor::pos()) != this)
         CMMouseLeave(0);
     QWidget::leaveEvent(event);
+}
+
+void PrepareFirstPaints(QWidget* widget)
+{
+    if (auto* control = qobject_cast<TControl*>(widget))
+        control->PrepareFirstPaint();
+    for (QObject* child : widget->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && widget->isVisible() && !widget->visibleRegion().isEmpty())
+            PrepareFirstPaints(widget);
+    }
 }

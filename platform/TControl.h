@@ -32,12 +32,17 @@ public:
 
     void Invalidate() { update(); }
 
+    // Takes the steps before the first paint (BeforeFirstPaint), once. The first paint takes
+    // them unless the control's window took them first (PrepareFirstPaints).
+    void PrepareFirstPaint();
+
 protected:
     // The control's own painting, through Canvas(), which is valid only while Paint runs.
     // It draws and nothing else: geometry follows setters and resizes.
     virtual void Paint() { }
     // Runs once, just before the first Paint, for the steps that belong to the moment a
-    // control first shows (where it stood as loaded, say).
+    // control first shows (where it stood as loaded, say). Other controls of its window may
+    // not have been painted yet.
     virtual void BeforeFirstPaint() { }
     bool HasBeenPainted() const { return painted_; }
     TCanvas& Canvas() { return *canvas_; }
@@ -52,6 +57,14 @@ protected:
 
 private:
     std::optional<TCanvas> canvas_;
+    bool prepared_ = false;
     bool painted_ = false;
     bool leftPressed_ = false;
 };
+
+// Takes the steps before the first paint of every control in widget that a paint of all of it
+// is about to paint for the first time, in the order in which Qt paints them: a widget, then
+// its children from the bottom up. Taken while the window paints, a step that changes another
+// widget (a highlight adds its menu to the menu bar) would have that widget painted again in
+// a frame of its own.
+void PrepareFirstPaints(QWidget* widget);

@@ -5,6 +5,7 @@
 #include "InstalledFace.h"
 #include "TAnchors.h"
 #include "TApplication.h"
+#include "TControl.h"
 #include "TMainMenu.h"
 
 #include <QCloseEvent>
@@ -275,8 +276,20 @@ void TForm::showEvent(QShowEvent* event)
     if (!placed_) {
         placed_ = true;
         PlaceForFirstShow();
+        windowHandle()->installEventFilter(this);
     }
     QWidget::showEvent(event);
+}
+
+// A window is painted whole right after its first exposure. Controls that show later take
+// their steps as they are painted.
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        PrepareFirstPaints(this);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A show event comes before the window is mapped, so the window appears in its place.

@@ -66,6 +66,9 @@ void TBoardHighlight::Paint()
     if (IsDesigning())
         BuildLooks();
     Canvas().Draw(0, 0, Look());
+    // Queued, so that it runs once the frame being painted is on the screen.
+    if (!under_.isNull())
+        QMetaObject::invokeMethod(this, [this] { BuildActiveLooks(); }, Qt::QueuedConnection);
 }
 
 // A highlight resized after its looks were made would show them cut off or short of its
@@ -101,8 +104,6 @@ void TBoardHighlight::BuildLooks()
     }
     BlendIdleLook(under, style_, idle_);
     under_ = under;
-    // Queued, so that it runs once the frame being painted is on the screen.
-    QMetaObject::invokeMethod(this, [this] { BuildActiveLooks(); }, Qt::QueuedConnection);
 }
 
 void TBoardHighlight::BuildActiveLooks() const

@@ -1,9 +1,11 @@
 #include "AnsweredMessageBoxes.h"
 #include "BoardFixture.h"
+#include "IdleLoop.h"
 #include "Identifiers.h"
 #include "MessageBox.h"
 #include "TestMain.h"
 
+#include <QMenuBar>
 #include <QScopeGuard>
 
 namespace {
@@ -15,6 +17,25 @@ QStringList Captions(const TMenuItem* menu)
         captions << menu->Items(i)->Caption();
     return captions;
 }
+
+// What a menu bar showed at each of its paints.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QMenuBar* bar) { bar->installEventFilter(this); }
+    QList<QStringList> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QStringList titles;
+            for (const QAction* action : static_cast<QMenuBar*>(watched)->actions())
+                titles << action->text();
+            painted << titles;
+        }
+        return false;
+    }
+};
 
 bool ShownPinned(const TBoardHighlight* highlight)
 {
@@ -102,6 +123,21 @@ private slots:
         QCOMPARE(board.MenuBar(), bar);
         QCOMPARE(board.TopMenu("&Calibration")->Name(), QString("Calibration1"));
         QCOMPARE(Captions(board.TopMenu("&Options")), QStringList{"Inputs"});
+    }
+
+    // The highlights add their kind menus before the window is painted, so its first frame
+    // shows the whole menu bar and the bar is not painted again for them.
+    void firstFrameShowsTheKindMenus()
+    {
+        BoardFixture board;
+        board.Add("S1", QRect(40, 10, 20, 20), "Base", htSettings);
+        board.Add("O1", QRect(10, 10, 20, 20), "Inputs", htOptions);
+        auto* bar = board.form.findChild<QMenuBar*>();
+        QVERIFY(bar);
+        PaintWatch watch(bar);
+        QVERIFY(board.Show());
+        QVERIFY(RunUntilIdle());
+        QCOMPARE(watch.painted, (QList<QStringList>{{"&File", "&Settings", "&Options", "&Help"}}));
     }
 
     // A kind menu is found by its exact caption only; an empty title makes the menu alone.
