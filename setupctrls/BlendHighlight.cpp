@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The weights are single-precision floats on purpose: the looks are defined by that
 // arithmetic, down to which way a channel rounds.
 namespace {
@@ -170,6 +174,67 @@ struct RowSpans {
     }
 };
 
+#if defined(__SSE2__)
+// Four pixels of a ring at once, lane by lane with the very operations of RingWeight and
+// Blend: the same single-precision weights, the same double-precision sums, rounded half to
+// even as lrint rounds them.
+class RingQuads {
+public:
+    RingQuads(const RingScale& scale, float v, TColor color)
+        : sx_(_mm_set1_ps(scale.sx))
+        , vv_(_mm_set1_ps(v * v))
+        , red_(_mm_set1_pd(RedOf(color)))
+        , green_(_mm_set1_pd(GreenOf(color)))
+        , blue_(_mm_set1_pd(BlueOf(color)))
+    {
+    }
+
+    __m128 Weights(int x) const
+    {
+        const __m128 columns = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3)));
+        const __m128 u = _mm_sub_ps(_mm_mul_ps(columns, sx_), one_);
+        const __m128 d = _mm_add_ps(_mm_mul_ps(u, u), vv_);
+        const __m128 offRing = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(_mm_sqrt_ps(d), _mm_set1_ps(0.875f)));
+        return _mm_sub_ps(one_, _mm_mul_ps(offRing, _mm_set1_ps(8.0f)));
+    }
+
+    __m128i Blend(__m128i base, __m128 w, float opacity, bool bright) const
+    {
+        if (bright) {
+            const __m128 doubled = _mm_add_ps(w, w);
+            const __m128 white = _mm_cmpgt_ps(doubled, one_);
+            base = _mm_or_si128(base, _mm_castps_si128(white));
+            w = _mm_or_ps(_mm_and_ps(white, _mm_sub_ps(_mm_set1_ps(2.0f), doubled)), _mm_andnot_ps(white, doubled));
+        }
+        const __m128 a = _mm_mul_ps(w, _mm_set1_ps(opacity));
+        const __m128 b = _mm_sub_ps(one_, a);
+        const __m128i red = Channel(_mm_srli_epi32(base, 16), red_, a, b);
+        const __m128i green = Channel(_mm_srli_epi32(base, 8), green_, a, b);
+        const __m128i blue = Channel(base, blue_, a, b);
+        return _mm_or_si128(_mm_or_si128(_mm_set1_epi32(int(0xff000000)), _mm_slli_epi32(red, 16)),
+                            _mm_or_si128(_mm_slli_epi32(green, 8), blue));
+    }
+
+private:
+    // The low byte of each lane, blended.
+    static __m128i Channel(__m128i lanes, __m128d ring, __m128 a, __m128 b)
+    {
+        const __m128i base = _mm_and_si128(lanes, _mm_set1_epi32(0xff));
+        const __m128d low = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(base), _mm_cvtps_pd(b)), _mm_mul_pd(ring, _mm_cvtps_pd(a)));
+        const __m128d high = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_srli_si128(base, 8)), _mm_cvtps_pd(_mm_movehl_ps(b, b))),
+                                        _mm_mul_pd(ring, _mm_cvtps_pd(_mm_movehl_ps(a, a))));
+        return _mm_unpacklo_epi64(_mm_cvtpd_epi32(low), _mm_cvtpd_epi32(high));
+    }
+
+    const __m128 one_ = _mm_set1_ps(1.0f);
+    __m128 sx_;
+    __m128 vv_;
+    __m128d red_;
+    __m128d green_;
+    __m128d blue_;
+};
+#endif
+
 // Each pixel's ring weight is found once and blended with every look's opacity.
 template <std::size_t N>
 void BlendLooks(const QImage& under, TColor color, std::array<LookTarget, N> looks)
@@ -200,7 +265,18 @@ void BlendLooks(const QImage& under, TColor color, std::array<LookTarget, N> loo
                 std::copy(in + from, in + to, lines[k] + from);
         };
         const auto ring = [&](int from, int to) {
-            for (int x = from; x < to; ++x) {
+            int x = from;
+#if defined(__SSE2__)
+            const RingQuads quads(scale, v, color);
+            for (; x + 4 <= to; x += 4) {
+                const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+                const __m128 w = quads.Weights(x);
+                for (std::size_t k = 0; k < N; ++k)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(lines[k] + x),
+                                     quads.Blend(under, w, looks[k].opacity, looks[k].bright));
+            }
+#endif
+            for (; x < to; ++x) {
                 const float w = RingWeight(scale.D(x, v));
                 for (std::size_t k = 0; k < N; ++k)
                     lines[k][x] = Blend(in[x], w, looks[k].opacity, color, looks[k].bright);
