@@ -61,7 +61,7 @@ std::vector<Entry> MakeBoardDescription()
 
         {"BoardImage1", "TBoardImage", "MainForm",
          {{"Bounds", QRect(195, 53, 400, 400)}, {"AutoSize", false}, {"Constraints.MaxHeight", 400}, {"Constraints.MaxWidth", 400},
-          {"Stretch", true}, {"Picture", BoardPhotograph()}},
+          {"Stretch", true}, {"Picture", ":/board.jpg"}},
          {}, {{"First", "BaseHighlight"}, {"Menu", "MainMenu1"}}},
         Highlight("BaseHighlight", QRect(190, 161, 36, 87), "Base Address", "BasePanel"),
         Highlight("ChanHighlight", QRect(41, 316, 170, 25), "Output Channel", "ChanPanel"),
@@ -149,11 +149,6 @@ std::vector<Entry> MakeBoardDescription()
 }
 
 } // namespace
-
-QString BoardPhotograph()
-{
-    return QStringLiteral(":/board.jpg");
-}
 
 const std::vector<DescriptionEntry>& BoardDescription()
 {

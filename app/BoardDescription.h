@@ -30,8 +30,5 @@ struct DescriptionEntry {
     std::vector<Reference> references;
 };
 
-// The photograph of the card that the description's board image shows.
-QString BoardPhotograph();
-
 // This card's description; its first entry is the main window itself.
 const std::vector<DescriptionEntry>& BoardDescription();

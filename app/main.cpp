@@ -1,5 +1,4 @@
 #include "Accessibility.h"
-#include "BoardDescription.h"
 #include "CommandLine.h"
 #include "DesktopIdentity.h"
 #include "ExceptionGuard.h"
@@ -7,7 +6,6 @@
 #include "QtOptions.h"
 #include "TApplication.h"
 #include "TMainForm.h"
-#include "TPicture.h"
 
 #include <cstdio>
 #include <memory>
@@ -30,8 +28,6 @@ int main(int argc, char* argv[])
     if (!choice.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
 
-    // The photograph decodes on another core while Qt starts and the window is made.
-    TPicture::DecodeAhead(BoardPhotograph());
     TApplication application(argc, argv);
     SetDesktopIdentity();
     InstallAccessibility();

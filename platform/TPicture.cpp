@@ -4,12 +4,6 @@
 
 #include <QFile>
 #include <QResource>
-#include <QThreadPool>
-
-#include <future>
-#include <map>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -22,57 +16,7 @@ quint64 NewGraphicKey()
     return ++last;
 }
 
-// A file's JPEG data and what it decoded to; a null image and the reason when either failed.
-struct DecodedFile {
-    QByteArray data;
-    QImage image;
-    QString error;
-};
-
-// A picture built into the program is read where it lies, for as long as the program runs.
-DecodedFile ReadAndDecode(const QString& fileName)
-{
-    DecodedFile file;
-    const QResource builtIn(fileName);
-    if (builtIn.isValid() && builtIn.compressionAlgorithm() == QResource::NoCompression) {
-        file.data = QByteArray::fromRawData(reinterpret_cast<const char*>(builtIn.data()), builtIn.size());
-    } else if (QFile onDisk(fileName); onDisk.open(QIODevice::ReadOnly)) {
-        file.data = onDisk.readAll();
-    } else {
-        file.error = onDisk.errorString();
-        return file;
-    }
-    file.image = DecodeJpeg(file.data, &file.error);
-    return file;
-}
-
-// The files being decoded on other threads, until a picture takes them. Only the thread
-// that loads pictures asks for them and takes them.
-std::map<QString, std::future<DecodedFile>>& DecodingAhead()
-{
-    static std::map<QString, std::future<DecodedFile>> files;
-    return files;
-}
-
-std::optional<DecodedFile> TakeDecodedAhead(const QString& fileName)
-{
-    auto taken = DecodingAhead().extract(fileName);
-    if (taken.empty())
-        return std::nullopt;
-    return taken.mapped().get();
-}
-
 } // namespace
-
-// On Qt's own pool, whose threads the application waits for as it ends.
-void TPicture::DecodeAhead(const QString& fileName)
-{
-    if (DecodingAhead().contains(fileName))
-        return;
-    auto decoded = std::make_shared<std::promise<DecodedFile>>();
-    DecodingAhead().emplace(fileName, decoded->get_future());
-    QThreadPool::globalInstance()->start([decoded, fileName] { decoded->set_value(ReadAndDecode(fileName)); });
-}
 
 TPicture::TPicture(const TPicture& other)
     : graphic_(other.graphic_)
@@ -92,11 +36,7 @@ bool TPicture::LoadFromJpegData(const QByteArray& data, QString* error)
 
 bool TPicture::Load(const QByteArray& data, QString* error)
 {
-    return Take(data, DecodeJpeg(data, error));
-}
-
-bool TPicture::Take(const QByteArray& data, QImage decoded)
-{
+    QImage decoded = DecodeJpeg(data, error);
     const bool loaded = !decoded.isNull();
     if (loaded || HasGraphic()) {
         size_ = decoded.size();
@@ -108,13 +48,22 @@ bool TPicture::Take(const QByteArray& data, QImage decoded)
     return loaded;
 }
 
+// A picture built into the program is read where it lies, for as long as the program runs.
 void TPicture::LoadFromFile(const QString& fileName)
 {
-    std::optional<DecodedFile> file = TakeDecodedAhead(fileName);
-    if (!file)
-        file = ReadAndDecode(fileName);
-    if (!Take(file->data, std::move(file->image)))
-        throw std::runtime_error(("Cannot read the picture " + fileName + ": " + file->error).toStdString());
+    QString error;
+    const QResource builtIn(fileName);
+    if (builtIn.isValid() && builtIn.compressionAlgorithm() == QResource::NoCompression) {
+        if (Load(QByteArray::fromRawData(reinterpret_cast<const char*>(builtIn.data()), builtIn.size()), &error))
+            return;
+    } else if (QFile file(fileName); file.open(QIODevice::ReadOnly)) {
+        if (Load(file.readAll(), &error))
+            return;
+    } else {
+        Clear();
+        error = file.errorString();
+    }
+    throw std::runtime_error(("Cannot read the picture " + fileName + ": " + error).toStdString());
 }
 
 void TPicture::Assign(const TPicture& other)

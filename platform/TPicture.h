@@ -22,14 +22,9 @@ public:
     // one-line reason, returns false. Data that libjpeg only warns about (a truncated file, a
     // damaged scan) is a failure: it would show partly grey or garbled.
     bool LoadFromJpegData(const QByteArray& data, QString* error = nullptr);
-    // Loads a JPEG file (or resource), or takes it as decoded ahead; one that cannot be read
-    // throws std::runtime_error with the reason, and the picture is empty.
+    // Loads a JPEG file (or resource); one that cannot be read throws std::runtime_error with
+    // the reason, and the picture is empty.
     void LoadFromFile(const QString& fileName);
-    // Reads and decodes a JPEG file (or resource) on another thread, so that it may be
-    // ready by the time a picture loads it: the next LoadFromFile of the same name, on this
-    // thread, takes the result, a picture or the reason it could not be read, as if it had
-    // read the file itself then. Only for files that stay as they are meanwhile.
-    static void DecodeAhead(const QString& fileName);
     // Copies the graphic (shared until written, so cheap) and Transparent.
     void Assign(const TPicture& other);
     // Drops the graphic; Transparent stays as it was.
@@ -59,8 +54,6 @@ public:
 private:
     // data stays valid for as long as the picture may hold it.
     bool Load(const QByteArray& data, QString* error);
-    // Takes decoded from data, or on a null image becomes empty; false then.
-    bool Take(const QByteArray& data, QImage decoded);
     void Changed();
 
     mutable QImage graphic_;

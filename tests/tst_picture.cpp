@@ -3,8 +3,6 @@
 
 #include <QtTest>
 
-#include <QTemporaryDir>
-
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -67,36 +65,6 @@ bool Near(QRgb actual, QRgb expected)
         && qAbs(qBlue(actual) - qBlue(expected)) <= kTolerance;
 }
 
-bool WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-// What loading a file left in a picture that held a graphic before, and what it said.
-struct FileLoad {
-    QImage graphic;
-    int width = 0;
-    QString thrown;
-    int changes = 0;
-};
-
-FileLoad LoadFileOverAGraphic(const QString& path)
-{
-    TPicture picture;
-    picture.LoadFromJpegData(EncodeJpeg(Quadrants(8), Encoding::Baseline));
-    FileLoad load;
-    picture.OnChange = [&] { ++load.changes; };
-    try {
-        picture.LoadFromFile(path);
-    } catch (const std::runtime_error& error) {
-        load.thrown = QString::fromStdString(error.what());
-    }
-    load.graphic = picture.Graphic();
-    load.width = picture.Width();
-    return load;
-}
-
 enum class Operation { Load, FailedLoad, Clear, AssignLoaded, AssignEmpty, AssignSelf, SetTransparent, KeepTransparent };
 
 } // namespace
@@ -117,9 +85,6 @@ private slots:
     void releasedBitmapIsDecodedAgain();
     void onChangeFiresOncePerChange_data();
     void onChangeFiresOncePerChange();
-    void loadDecodedAheadIsTheLoadOfTheFile_data();
-    void loadDecodedAheadIsTheLoadOfTheFile();
-    void decodedAheadIsTakenOnce();
 };
 
 void TestPicture::decodes_data()
@@ -385,55 +350,6 @@ void TestPicture::onChangeFiresOncePerChange()
         QCOMPARE(graphicWhenFired, picture.HasGraphic());
         QCOMPARE(transparentWhenFired, picture.Transparent());
     }
-}
-
-void TestPicture::loadDecodedAheadIsTheLoadOfTheFile_data()
-{
-    QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<bool>("exists");
-
-    const QByteArray busy = EncodeJpeg(Texture(64), Encoding::Progressive);
-    QTest::newRow("a photograph") << busy << true;
-    QTest::newRow("a damaged one") << busy.left(busy.size() / 2) << true;
-    QTest::newRow("no file") << QByteArray() << false;
-}
-
-// The reason a file could not be read, the picture it made, and the change notices all
-// reach the picture as if it had read the file itself.
-void TestPicture::loadDecodedAheadIsTheLoadOfTheFile()
-{
-    QFETCH(QByteArray, contents);
-    QFETCH(bool, exists);
-
-    QTemporaryDir folder;
-    const QString path = folder.filePath("card.jpg");
-    QVERIFY(!exists || WriteFile(path, contents));
-
-    const FileLoad direct = LoadFileOverAGraphic(path);
-    TPicture::DecodeAhead(path);
-    const FileLoad ahead = LoadFileOverAGraphic(path);
-
-    QCOMPARE(ahead.thrown, direct.thrown);
-    QCOMPARE(ahead.graphic, direct.graphic);
-    QCOMPARE(ahead.width, direct.width);
-    QCOMPARE(ahead.changes, 1);
-    QCOMPARE(direct.changes, 1);
-}
-
-// Whatever the file holds by the next load is read then.
-void TestPicture::decodedAheadIsTakenOnce()
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath("card.jpg");
-    QVERIFY(WriteFile(path, EncodeJpeg(Quadrants(8), Encoding::Baseline)));
-    TPicture::DecodeAhead(path);
-    TPicture picture;
-    picture.LoadFromFile(path);
-    QCOMPARE(picture.Width(), 8);
-
-    QVERIFY(WriteFile(path, EncodeJpeg(Quadrants(16), Encoding::Baseline)));
-    picture.LoadFromFile(path);
-    QCOMPARE(picture.Width(), 16);
 }
 
 QTEST_GUILESS_MAIN(TestPicture)
