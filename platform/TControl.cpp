@@ -106,9 +106,9 @@ void PrepareFirstPaints(QWidget* widget)
 {
     if (auto* control = qobject_cast<TControl*>(widget))
         control->PrepareFirstPaint();
-    for (QObject* child : widget->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && !widget->isWindow() && widget->isVisible() && !widget->visibleRegion().isEmpty())
-            PrepareFirstPaints(widget);
+    for (QObject* object : widget->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && !child->isWindow() && child->isVisible() && !child->visibleRegion().isEmpty())
+            PrepareFirstPaints(child);
     }
 }

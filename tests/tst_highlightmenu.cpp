@@ -1,7 +1,7 @@
 #include "AnsweredMessageBoxes.h"
 #include "BoardFixture.h"
-#include "IdleLoop.h"
 #include "Identifiers.h"
+#include "IdleLoop.h"
 #include "MessageBox.h"
 #include "TestMain.h"
 
