@@ -1,3 +1,5 @@
+#include "FirstFrameNote.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGenericPlugin>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -20,7 +23,7 @@ namespace {
 // The process ends at once, without tearing down: what is measured is the way to a settled
 // window.
 // Given a descriptor in QX_FIRST_FRAME_FD, it also writes there the moment its main window's
-// first frame was drawn and handed to the platform, in nanoseconds of CLOCK_MONOTONIC.
+// first frame was drawn and handed to the platform, and the peak memory until then.
 class SettleProbe : public QObject {
 public:
     SettleProbe()
@@ -74,8 +77,10 @@ private:
     {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        const long long nanoseconds = now.tv_sec * 1000000000LL + now.tv_nsec;
-        if (write(fd, &nanoseconds, sizeof nanoseconds) != sizeof nanoseconds)
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const FirstFrameNote note{now.tv_sec * 1000000000LL + now.tv_nsec, usage.ru_maxrss};
+        if (write(fd, &note, sizeof note) != sizeof note)
             _exit(2);
     }
 

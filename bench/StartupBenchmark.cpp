@@ -1,5 +1,6 @@
 #include "Alternating.h"
 #include "ChildProcess.h"
+#include "FirstFrameNote.h"
 #include "Goals.h"
 #include "InstructionCount.h"
 
@@ -25,6 +26,7 @@ struct ProcessFigures {
     double firstFrameMs;
     double wallMs;
     double processorMs;
+    double firstFramePeakMiB;
     double peakMiB;
 };
 
@@ -61,7 +63,8 @@ std::vector<std::string> ProbedEnvironment(const std::string& platform)
 }
 
 // Wall time from the spawn to the first frame and to the end of the process, its processor
-// time (all threads, user and system), and its peak resident memory.
+// time (all threads, user and system), and its peak resident memory up to the first frame and
+// in all.
 std::optional<ProcessFigures> RunToSettled(const char* program, const std::vector<std::string>& environment)
 {
     posix_spawn_file_actions_t actions;
@@ -79,15 +82,15 @@ std::optional<ProcessFigures> RunToSettled(const char* program, const std::vecto
     close(firstFrame[1]);
     const std::optional<Ended> ended = child ? WaitForEnd(*child, kTimeoutMs) : std::nullopt;
     const auto end = std::chrono::steady_clock::now();
-    long long firstFrameNs = 0;
-    const bool framed = read(firstFrame[0], &firstFrameNs, sizeof firstFrameNs) == sizeof firstFrameNs;
+    FirstFrameNote note{};
+    const bool framed = read(firstFrame[0], &note, sizeof note) == sizeof note;
     close(firstFrame[0]);
     if (!ended || !framed || !WIFEXITED(ended->status) || WEXITSTATUS(ended->status) != 0)
         return std::nullopt;
-    const std::chrono::steady_clock::time_point firstFrameAt{std::chrono::nanoseconds(firstFrameNs)};
+    const std::chrono::steady_clock::time_point firstFrameAt{std::chrono::nanoseconds(note.monotonicNs)};
     return ProcessFigures{Milliseconds(firstFrameAt - start), Milliseconds(end - start),
                           Milliseconds(ended->usage.ru_utime) + Milliseconds(ended->usage.ru_stime),
-                          ended->usage.ru_maxrss / 1024.0};
+                          double(note.peakKiB) / 1024.0, ended->usage.ru_maxrss / 1024.0};
 }
 
 // A person starts the program from a launcher or a terminal, not with the pointer resting on
@@ -142,6 +145,7 @@ void StartUp(benchmark::State& state, const std::string& platform)
     std::vector<double> firstFrame[2];
     std::vector<double> wall[2];
     std::vector<double> processor[2];
+    std::vector<double> firstFramePeak[2];
     std::vector<double> peak[2];
     int first = 0;
     for (auto _ : state) {
@@ -155,6 +159,7 @@ void StartUp(benchmark::State& state, const std::string& platform)
             firstFrame[program].push_back(figures->firstFrameMs);
             wall[program].push_back(figures->wallMs);
             processor[program].push_back(figures->processorMs);
+            firstFramePeak[program].push_back(figures->firstFramePeakMiB);
             peak[program].push_back(figures->peakMiB);
         }
         first = 1 - first;
@@ -168,6 +173,8 @@ void StartUp(benchmark::State& state, const std::string& platform)
     state.counters["reference_ms"] = time(wall[1]);
     state.counters["ours_cpu_ms"] = time(processor[0]);
     state.counters["reference_cpu_ms"] = time(processor[1]);
+    state.counters["ours_frame_MiB"] = Median(firstFramePeak[0]);
+    state.counters["reference_frame_MiB"] = Median(firstFramePeak[1]);
     state.counters["ours_MiB"] = Median(peak[0]);
     state.counters["reference_MiB"] = Median(peak[1]);
     // Beside the times, which move with whatever else the machine does: what each program
