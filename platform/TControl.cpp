@@ -7,6 +7,32 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 
+// Qt forgets which control the pointer is over when its window hears a leave while the pointer
+// stays put (a window mapped over it, a grab by the window manager), and then reports no
+// leave when the pointer goes. Until the control hears its next enter, the first enter of any
+// other widget with the control no longer under the pointer is the control's leave.
+class PendingLeave : public QObject {
+public:
+    explicit PendingLeave(TControl* control)
+        : control_(control)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter && watched != control_ && watched->isWidgetType()
+            && QApplication::widgetAt(QCursor::pos()) != control_) {
+            qApp->removeEventFilter(this);
+            control_->CMMouseLeave(0);
+        }
+        return false;
+    }
+
+private:
+    TControl* control_;
+};
+
 TControl::TControl(TComponent* owner)
     : TComponent(owner)
 {
@@ -89,6 +115,7 @@ void TControl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TControl::enterEvent(QEnterEvent* event)
 {
+    pendingLeave_.reset();
     CMMouseEnter(0);
     QWidget::enterEvent(event);
 }
@@ -97,8 +124,12 @@ void TControl::enterEvent(QEnterEvent* event)
 // stays put; only a change of the control under the cursor counts as leaving.
 void TControl::leaveEvent(QEvent* event)
 {
-    if (QApplication::widgetAt(QCursor::pos()) != this)
+    if (QApplication::widgetAt(QCursor::pos()) != this) {
+        pendingLeave_.reset();
         CMMouseLeave(0);
+    } else {
+        pendingLeave_ = std::make_unique<PendingLeave>(this);
+    }
     QWidget::leaveEvent(event);
 }
 

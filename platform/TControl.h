@@ -5,7 +5,10 @@
 #include "TComponent.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
+
+class PendingLeave;
 
 // A control is a QWidget that is also a component: Qt decides where it sits and paints,
 // the component model decides who destroys it.
@@ -57,6 +60,7 @@ protected:
 
 private:
     std::optional<TCanvas> canvas_;
+    std::unique_ptr<PendingLeave> pendingLeave_;
     bool prepared_ = false;
     bool painted_ = false;
     bool leftPressed_ = false;

@@ -3,13 +3,13 @@
 #include "ExceptionGuard.h"
 #include "FrameExtents.h"
 #include "InstalledFace.h"
+#include "PointerOnWindow.h"
 #include "TAnchors.h"
 #include "TApplication.h"
 #include "TControl.h"
 #include "TMainMenu.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -152,7 +152,7 @@ int TForm::OuterHeight() const
 
 bool TForm::ContainsCursor() const
 {
-    return OuterRect().contains(QCursor::pos());
+    return ReadPointerOn(const_cast<TForm*>(this)).overWindow;
 }
 
 void TForm::SetOuterSize(int width, int height)

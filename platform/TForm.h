@@ -80,7 +80,8 @@ public:
     // Left, top and outer size at once.
     void SetBounds(const QRect& outer);
     QRect OuterRect() const { return QRect(Left(), Top(), OuterWidth(), OuterHeight()); }
-    // Whether the mouse cursor is over the window, frame included.
+    // Whether the mouse cursor is over the window, frame included, where the window really
+    // stands (see PointerOnWindow.h).
     bool ContainsCursor() const;
 
     int ClientWidth() const { return client_->width(); }

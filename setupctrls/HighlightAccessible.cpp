@@ -36,14 +36,9 @@ QStringList HighlightAccessible::actionNames() const
     return {pressAction()};
 }
 
-// A click alone pins only a popup that hovering has opened; a screen reader's press has no
-// hover before it, so it enters, clicks and leaves, as the help window's Start button does.
+// A press is a click: the popup opens pinned, with no hover before it.
 void HighlightAccessible::doAction(const QString& actionName)
 {
-    if (actionName != pressAction() || !widget()->isEnabled())
-        return;
-    TBoardHighlight* highlight = Highlight();
-    highlight->CMMouseEnter(0);
-    highlight->Click();
-    highlight->CMMouseLeave(0);
+    if (actionName == pressAction() && widget()->isEnabled())
+        Highlight()->Click();
 }

@@ -2,21 +2,15 @@
 
 #include "BlendHighlight.h"
 #include "ControlParent.h"
-#include "HeadingFor.h"
 #include "TBoardImage.h"
+#include "TMenuItem.h"
 #include "TPopupForm.h"
 
+#include <QApplication>
 #include <QCursor>
 
 #include <algorithm>
 #include <iterator>
-
-namespace {
-
-// A pointer that rests on its way to a popup has stopped heading there.
-constexpr std::chrono::milliseconds kLongestPauseOnTheWay{500};
-
-} // namespace
 
 TBoardHighlight::TBoardHighlight(TComponent* owner)
     : TGraphicControl(owner)
@@ -129,53 +123,18 @@ void TBoardHighlight::CMMouseEnter(int wParam)
         twin->CMMouseEnter(1);
 }
 
-// The twin that owns the group's popup decides: a cursor that went into the popup pins it
-// (and leaving the popup later closes it); one on its way to the popup is followed until it
-// arrives or turns away; anywhere else, the unpinned popup closes.
+// The twin that owns the group's popup tells it; the popup decides whether the pointer went
+// into it, is on its way there, or went elsewhere.
 void TBoardHighlight::CMMouseLeave(int wParam)
 {
     if (!entered_)
         return;
-    if (popup_ && !pinned_) {
-        const QPoint origin = CentreOfRingLeft();
-        if (popup_->ContainsCursor())
-            PinOnArrival();
-        else if (popup_->isVisible() && HeadingFor(origin, popup_->OuterRect(), QCursor::pos()))
-            FollowToPopup(origin);
-        else
-            popup_->Close();
-    }
+    if (popup_)
+        popup_->RingLeft(CentreOfRingLeft());
     if (wParam == 1)
         return;
     for (TBoardHighlight* twin : Twins())
         twin->CMMouseLeave(1);
-}
-
-void TBoardHighlight::PinOnArrival()
-{
-    popup_->SetCloseOnLeave(true);
-    PinPopup();
-}
-
-// A popup stands well away from its ring, so a pointer on its way there leaves the ring long
-// before it arrives. It is followed while it keeps heading for the popup and keeps moving;
-// arriving pins the popup as a jump straight into it would, back on a ring of the group the
-// ring decides again when it is left, and anything else closes the popup.
-void TBoardHighlight::FollowToPopup(QPoint origin)
-{
-    approach_.Start([this, origin](QPoint cursor, std::chrono::milliseconds still) {
-        if (!popup_ || !popup_->isVisible()) {
-            approach_.Stop();
-        } else if (popup_->ContainsCursor()) {
-            approach_.Stop();
-            PinOnArrival();
-        } else if (OnGroupRing(cursor)) {
-            approach_.Stop();
-        } else if (still > kLongestPauseOnTheWay || !HeadingFor(origin, popup_->OuterRect(), cursor)) {
-            approach_.Stop();
-            popup_->Close();
-        }
-    });
 }
 
 // A leave relayed by a twin comes from the twin's ring: of the group's rings, the one the
@@ -195,36 +154,160 @@ QPoint TBoardHighlight::CentreOfRingLeft() const
     return nearest->mapToGlobal(nearest->rect().center());
 }
 
-bool TBoardHighlight::OnGroupRing(QPoint cursor) const
+// What lies under the point, not whether the point lies in a ring's rectangle: a window
+// opened over the ring covers it.
+bool TBoardHighlight::GroupRingUnder(QPoint cursor) const
 {
-    const auto under = [cursor](const TBoardHighlight* ring) { return ring->rect().contains(ring->mapFromGlobal(cursor)); };
+    const QWidget* under = QApplication::widgetAt(cursor);
+    if (under == this)
+        return true;
     const std::vector<TBoardHighlight*> twins = Twins();
-    return under(this) || std::ranges::any_of(twins, under);
+    return std::ranges::find(twins, under) != twins.end();
 }
 
 void TBoardHighlight::Click()
 {
     TGraphicControl::Click();
+    OpenPinned();
+}
+
+void TBoardHighlight::OpenPinned()
+{
+    CMMouseEnter(0);
     PinPopup();
 }
 
 void TBoardHighlight::PinPopup()
 {
-    if (popup_) {
-        pinned_ = true;
-        CheckMenuItem(true);
-    }
-    for (TBoardHighlight* twin : Twins())
-        twin->PinAndFocus();
+    if (TPopupForm* popup = GroupPopup())
+        popup->PinForGood();
 }
 
-void TBoardHighlight::PinAndFocus()
+bool TBoardHighlight::Pinned() const
 {
-    if (!popup_)
+    const TPopupForm* popup = GroupPopup();
+    return popup && popup->IsPinned();
+}
+
+bool TBoardHighlight::FollowingToPopup() const
+{
+    const TPopupForm* popup = GroupPopup();
+    return popup && popup->State() == PopupState::Followed;
+}
+
+// Of a group of twins, the first to show the popup makes it; the others find it through
+// their twins.
+TPopupForm* TBoardHighlight::GroupPopup() const
+{
+    if (popup_)
+        return popup_;
+    for (const TBoardHighlight* twin : Twins())
+        if (twin->popup_)
+            return twin->popup_;
+    return nullptr;
+}
+
+void TBoardHighlight::ShowPopup()
+{
+    if (popup_)
+        popup_->RingEntered();
+    else if (!GroupPopup())
+        MakePopup()->RingEntered();
+}
+
+TPopupForm* TBoardHighlight::MakePopup()
+{
+    TPopupContent content;
+    content.caption = popupCaption_;
+    content.kind = highlightType_;
+    content.panel = RadioPanel();
+    content.place = PopupPlace();
+    content.ringUnder = [this](QPoint cursor) { return GroupRingUnder(cursor); };
+    popup_ = new TPopupForm(this, content);
+    connect(popup_, &TPopupForm::Closed, this, &TBoardHighlight::PopupClosed);
+    connect(popup_, &TPopupForm::Pinned, this, [this] { CheckMenuItem(true); });
+    connect(popup_, &TPopupForm::ActiveChanged, this, &TBoardHighlight::SetPopupActive);
+    connect(popup_, &TPopupForm::StepRequested, this, &TBoardHighlight::StepThroughKindMenu);
+    return popup_;
+}
+
+// Where the description put the panel, moved by as much as the board image has moved from
+// its own place; without a panel, under the image. The numbers are screen coordinates as
+// they stand.
+QPoint TBoardHighlight::PopupPlace() const
+{
+    constexpr int kGapBelowImage = 38;
+    const QWidget* parent = ParentControl(this);
+    if (!parent)
+        return {};
+    const TRadioPanel* panel = RadioPanel();
+    int dx = 0;
+    int dy = 0;
+    if (!panel) {
+        dy = -(parent->height() + kGapBelowImage);
+    } else if (OnBoardImage()) {
+        const auto* image = static_cast<const TBoardImage*>(parent);
+        dx = image->DesignLeft() - panel->x();
+        dy = image->DesignTop() - panel->y();
+    }
+    return QPoint(parent->x() - dx, parent->y() - dy);
+}
+
+void TBoardHighlight::PopupClosed()
+{
+    CheckMenuItem(false);
+    EndHover();
+    for (TBoardHighlight* twin : Twins())
+        twin->EndHover();
+}
+
+void TBoardHighlight::EndHover()
+{
+    entered_ = false;
+    Invalidate();
+}
+
+void TBoardHighlight::DoneButtonClick(TComponent*)
+{
+    if (TPopupForm* popup = GroupPopup())
+        popup->Close();
+}
+
+void TBoardHighlight::PreviousButtonClick(TComponent*)
+{
+    StepThroughKindMenu(-1);
+}
+
+void TBoardHighlight::NextButtonClick(TComponent*)
+{
+    StepThroughKindMenu(+1);
+}
+
+// Closes this popup and opens the one of the item before or after this highlight's in its
+// kind menu, wrapping round at both ends.
+void TBoardHighlight::StepThroughKindMenu(int step)
+{
+    const TMenuItem* item = OwnMenuItem();
+    if (!item)
         return;
-    pinned_ = true;
-    CheckMenuItem(true);
-    popup_->SetFocus();
+    const TMenuItem* kindMenu = item->Parent();
+    int index = 0;
+    while (kindMenu->Items(index) != item)
+        ++index;
+    const int count = kindMenu->Count();
+    TMenuItem* target = kindMenu->Items((index + step + count) % count);
+    DoneButtonClick(this);
+    Fire(target->OnClick, this);
+}
+
+// A checked item closes the group's popup; otherwise the item opens it pinned.
+void TBoardHighlight::MenuItemClick(TComponent* sender)
+{
+    const auto* item = dynamic_cast<const TMenuItem*>(sender);
+    if (IsExactly<TMenuItem>(item) && item->Checked())
+        DoneButtonClick(sender);
+    else
+        OpenPinned();
 }
 
 // Bringing a highlight to the front moves it to the end of its parent's child list, so the

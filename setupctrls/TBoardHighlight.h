@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ComponentClasses.h"
-#include "TCursorWatch.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TPopupForm.h"
@@ -17,6 +16,9 @@
 // Entering it opens its popup with its radio panel; clicking it, or moving into the popup,
 // pins the popup open. Its twins (the highlights of the same board image with the same
 // title and kind) light together, share one popup and one item in the kind menu.
+//
+// The ring only lights, relays to its twins and tells the group's popup what the pointer did;
+// the popup decides when it shows, pins and closes (TPopupForm) and says so.
 class TBoardHighlight : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
@@ -46,9 +48,11 @@ public:
 
     TColor RingColor() const { return style_.ringColor; }
     bool Entered() const { return entered_; }
-    bool Pinned() const { return pinned_; }
+    // The group's popup is open and pinned, on arrival or for good.
+    bool Pinned() const;
     bool PopupActive() const { return popupActive_; }
     TMainMenu* Menu() const { return menu_; }
+    // The popup this highlight made; a twin's group may have it from another twin.
     TPopupForm* Popup() const { return popup_; }
 
     // The looks are built just before the first paint; until then there is nothing to show.
@@ -59,15 +63,18 @@ public:
     void CMMouseLeave(int wParam) override;
     void Click() override;
 
+    // Pins the group's popup for good and gives it the focus.
     void PinPopup();
-    void PinAndFocus();
+    // Lights the group and opens its popup pinned: a click, the menu item, Start, a screen
+    // reader's press.
+    void OpenPinned();
     // The pointer left the ring for its popup and is still on its way there.
-    bool FollowingToPopup() const { return approach_.Watching(); }
+    bool FollowingToPopup() const;
     void SetPopupActive(bool active) { ApplyPopupActive(active, true); }
     void ApplyPopupActive(bool active, bool includeTwins);
 
     void ShowPopup();
-    void PopupClosed(TComponent* sender, TCloseAction& action);
+    void PopupClosed();
     void EndHover();
     void PreviousButtonClick(TComponent* sender);
     void NextButtonClick(TComponent* sender);
@@ -96,10 +103,11 @@ private:
     TMenuItem* KindMenu() const;
     TMenuItem* OwnMenuItem() const;
     void StepThroughKindMenu(int step);
-    void PinOnArrival();
-    void FollowToPopup(QPoint origin);
+    TPopupForm* GroupPopup() const;
+    TPopupForm* MakePopup();
+    QPoint PopupPlace() const;
     QPoint CentreOfRingLeft() const;
-    bool OnGroupRing(QPoint cursor) const;
+    bool GroupRingUnder(QPoint cursor) const;
 
     QImage idle_;
     // The lit and bright looks are made after the first frame, or when first shown if that
@@ -117,10 +125,8 @@ private:
     TComponentRef<TMainMenu> menu_;
     bool prepared_ = false;
     bool createPopup_ = true;
-    bool pinned_ = false;
     QPointer<TRadioPanel> radioPanel_;
     bool popupActive_ = false;
-    TCursorWatch approach_;
 };
 
 QX_REGISTER_COMPONENT_CLASS(TBoardHighlight)

@@ -230,13 +230,10 @@ void TBoardImage::customEvent(QEvent* event)
         WMOpenFirstHighlight();
 }
 
-// Acts like a user who enters the first highlight, clicks it and moves away: the popup opens
-// pinned, and the enter reaches the twins as a real enter would.
+// As a click on the first highlight: its popup opens pinned, and the group lights as it
+// would for a real enter.
 void TBoardImage::WMOpenFirstHighlight()
 {
-    if (!first_)
-        return;
-    first_->CMMouseEnter(0);
-    first_->Click();
-    first_->CMMouseLeave(0);
+    if (first_)
+        first_->Click();
 }

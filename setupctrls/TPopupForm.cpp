@@ -1,15 +1,16 @@
 #include "TPopupForm.h"
 
 #include "ControlParent.h"
+#include "HeadingFor.h"
+#include "PointerOnWindow.h"
 #include "TAnchors.h"
-#include "TBoardHighlight.h"
-#include "TBoardImage.h"
 #include "TButton.h"
 #include "TMemo.h"
 #include "TRadioPanel.h"
 #include "TScreen.h"
 
-#include <QCursor>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QShortcut>
 
 #include <algorithm>
@@ -31,8 +32,9 @@ constexpr int kMinOuterHeight = 122;
 constexpr int kNoPanelOuterWidth = 194;
 constexpr int kNoPanelOuterHeight = 141;
 constexpr int kNoPanelMemoHeight = 58;
-// A popup without a panel opens this far below the board image.
-constexpr int kGapBelowImage = 38;
+
+// A pointer that rests on its way to a popup, or on its frame, has stopped moving there.
+constexpr std::chrono::milliseconds kLongestPauseOnTheWay{500};
 
 // Keeps one edge of the window on the screen: a window wider than the screen keeps its far
 // edge on it and its near edge off it.
@@ -45,32 +47,41 @@ int OnScreen(int start, int length, int screenLength)
     return start;
 }
 
+// At most one popup is followed at a time; a ring entered on the way holds its popup back.
+QPointer<TPopupForm>& FollowedPopup()
+{
+    static QPointer<TPopupForm> popup;
+    return popup;
+}
+
+QPointer<TPopupForm>& HeldPopup()
+{
+    static QPointer<TPopupForm> popup;
+    return popup;
+}
+
 } // namespace
 
 // The steps keep the order in which the popup's parts are named, owned and created: the
 // panel moves in first, then come the status bar, Previous, Next, Done and the memo.
-TPopupForm::TPopupForm(TBoardHighlight* highlight)
-    : TForm(highlight)
-    , highlight_(highlight)
-    , panel_(highlight->RadioPanel())
+TPopupForm::TPopupForm(TComponent* owner, const TPopupContent& content)
+    : TForm(owner)
+    , panel_(content.panel)
+    , ringUnder_(content.ringUnder)
 {
     SetBorderStyle(bsSizeToolWin);
     SetFormStyle(fsStayOnTop);
 
-    QPoint panelPos;
     int memoHeight = kNoPanelMemoHeight;
-    if (panel_) {
-        panelPos = panel_->pos();
+    if (panel_)
         memoHeight = TakePanel(panel_);
-    } else {
+    else
         SetOuterSize(kNoPanelOuterWidth, kNoPanelOuterHeight);
-    }
-    SetCaption(highlight->PopupCaption());
+    SetCaption(content.caption);
     FitMinimumSize();
-    SetTag(highlight->HighlightType());
+    SetTag(content.kind);
     SetPosition(poDesigned);
-    PlaceOverDescription(panelPos);
-    OnClose = [highlight](TComponent* sender, TCloseAction& action) { highlight->PopupClosed(sender, action); };
+    SetLeftTop(content.place);
 
     AddStatusBar();
     AddButtons();
@@ -79,16 +90,13 @@ TPopupForm::TPopupForm(TBoardHighlight* highlight)
 
     // Esc leaves a popup the way Done does, whichever of its controls has the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
-    QObject::connect(escape, &QShortcut::activated, this, [this] {
-        if (TButton* done = Find<TButton>(u"DoneButton"))
-            done->click();
-    });
+    QObject::connect(escape, &QShortcut::activated, this, [this] { Take(PopupInput::Close); });
 }
 
-// Hiding a window that is going deactivates it; by then its highlight hears nothing more.
+// Hiding a window that is going deactivates it; by then nobody is to hear of it.
 TPopupForm::~TPopupForm()
 {
-    highlight_ = nullptr;
+    blockSignals(true);
 }
 
 // The panel lies invisible on the main window until now and stays in the popup for the
@@ -116,28 +124,6 @@ void TPopupForm::FitMinimumSize()
     SetMinOuterSize(outerWidth, outerHeight);
 }
 
-// Where the description put the panel, moved by as much as the board image has moved from
-// its own place; without a panel, under the image. The numbers are screen coordinates as
-// they stand.
-void TPopupForm::PlaceOverDescription(QPoint panelPos)
-{
-    const QWidget* parent = ParentControl(highlight_);
-    if (!parent)
-        return;
-    int dx = 0;
-    int dy = 0;
-    if (IsExactly<TBoardImage>(parent)) {
-        const auto* image = static_cast<const TBoardImage*>(parent);
-        dx = image->DesignLeft() - panelPos.x();
-        dy = image->DesignTop() - panelPos.y();
-    }
-    if (!panel_) {
-        dx = 0;
-        dy = -(parent->height() + kGapBelowImage);
-    }
-    SetLeftTop(QPoint(parent->x() - dx, parent->y() - dy));
-}
-
 void TPopupForm::AddStatusBar()
 {
     popupStatus_ = new TStatusBar(this);
@@ -148,27 +134,27 @@ void TPopupForm::AddStatusBar()
     SetAnchors(popupStatus_, akLeft | akRight | akBottom);
 }
 
-// The buttons' clicks are the highlight's to handle.
+// Previous and Next are for the highlight to follow through its kind menu; Done closes.
 void TPopupForm::AddButtons()
 {
     struct ButtonRow {
         const char* caption;
         const char* name;
-        void (TBoardHighlight::*handler)(TComponent*);
+        std::function<void()> click;
         int left;
         TAnchors anchors;
     };
     const ButtonRow buttons[] = {
-        {"Previous", "PreviousButton", &TBoardHighlight::PreviousButtonClick, kMargin, akLeft | akBottom},
-        {"Next", "NextButton", &TBoardHighlight::NextButtonClick, (ClientWidth() - kButtonWidth) / 2, akBottom},
-        {"Done", "DoneButton", &TBoardHighlight::DoneButtonClick, ClientWidth() - kButtonWidth - kMargin, akRight | akBottom},
+        {"Previous", "PreviousButton", [this] { emit StepRequested(-1); }, kMargin, akLeft | akBottom},
+        {"Next", "NextButton", [this] { emit StepRequested(+1); }, (ClientWidth() - kButtonWidth) / 2, akBottom},
+        {"Done", "DoneButton", [this] { Take(PopupInput::Close); }, ClientWidth() - kButtonWidth - kMargin, akRight | akBottom},
     };
     const int top = ClientHeight() - kStatusHeight - kButtonHeight;
     for (const ButtonRow& row : buttons) {
         auto* button = new TButton(this);
         button->SetCaption(row.caption);
         button->SetName(row.name);
-        button->OnClick = [highlight = highlight_.data(), handler = row.handler](TComponent* sender) { (highlight->*handler)(sender); };
+        button->OnClick = [click = row.click](TComponent*) { click(); };
         button->setGeometry(row.left, top, kButtonWidth, kButtonHeight);
         SetParentControl(button, this);
         SetAnchors(button, row.anchors);
@@ -194,47 +180,142 @@ void TPopupForm::KeepOnScreen()
     SetLeftTop(QPoint(OnScreen(Left(), OuterWidth(), TScreen::Width()), OnScreen(Top(), OuterHeight(), TScreen::Height())));
 }
 
-void TPopupForm::ShowFocused()
+void TPopupForm::RingEntered()
 {
-    Show();
-    FocusControl(panel_ ? static_cast<QWidget*>(panel_.data()) : Find<TButton>(u"DoneButton"));
+    Take(PopupInput::RingEntered);
+}
+
+void TPopupForm::RingLeft(QPoint origin)
+{
+    origin_ = origin;
+    Take(PopupInput::RingLeft);
+}
+
+void TPopupForm::PinForGood()
+{
+    Take(PopupInput::PinForGood);
+}
+
+void TPopupForm::Take(PopupInput input, std::chrono::milliseconds still)
+{
+    const PopupState before = state_;
+    const PopupStep step = NextStep(state_, input, ReadPointer(still));
+    state_ = step.next;
+    Carry(step);
+    TellTheOthers(before);
+}
+
+// A drop-down list of the popup's, open, takes the pointer for the popup wherever it is.
+PopupPointer TPopupForm::ReadPointer(std::chrono::milliseconds still) const
+{
+    const PointerOnWindow on = ReadPointerOn(const_cast<TPopupForm*>(this));
+    const QWidget* dropDown = QApplication::activePopupWidget();
+    const bool inDropDown = isVisible() && dropDown && OwnsWidget(dropDown);
+    PopupPointer pointer;
+    pointer.onPopup = isVisible() && (on.overWindow || inDropDown);
+    pointer.inClientArea = isVisible() && (on.inClientArea || inDropDown);
+    pointer.onRing = ringUnder_ && ringUnder_(on.pos);
+    pointer.heading = isVisible() && HeadingFor(origin_, OuterRect(), on.pos);
+    pointer.resting = still > kLongestPauseOnTheWay;
+    pointer.buttonHeld = on.buttonHeld;
+    pointer.otherFollowed = FollowedPopup() && FollowedPopup() != this;
+    return pointer;
+}
+
+// While the popup closes when the pointer leaves it, the pointer going onto any other window
+// of ours is heard, also after it rested on the frame, where nothing looks at it.
+void TPopupForm::Carry(const PopupStep& step)
+{
+    if (step.show) {
+        Show();
+        if (!shownBefore_)
+            FocusControl(panel_ ? static_cast<QWidget*>(panel_.data()) : Find<TButton>(u"DoneButton"));
+        shownBefore_ = true;
+    }
+    if (step.pin) {
+        SetFocus();
+        emit Pinned();
+    }
+    if (step.watch == PointerWatch::Run && !pointerWatch_.Watching())
+        pointerWatch_.Start([this](QPoint, std::chrono::milliseconds still) { Take(PopupInput::PointerSample, still); });
+    else if (step.watch == PointerWatch::Stop)
+        pointerWatch_.Stop();
+    if (CloseOnLeave())
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+    if (step.hide) {
+        hide();
+        emit Closed();
+    }
+}
+
+// The popup the pointer was on its way to lets a popup held back on the way decide again.
+void TPopupForm::TellTheOthers(PopupState before)
+{
+    if (state_ == PopupState::Held)
+        HeldPopup() = this;
+    else if (HeldPopup() == this)
+        HeldPopup() = nullptr;
+    if (state_ == PopupState::Followed) {
+        FollowedPopup() = this;
+    } else if (before == PopupState::Followed && FollowedPopup() == this) {
+        FollowedPopup() = nullptr;
+        if (const QPointer<TPopupForm> held = std::exchange(HeldPopup(), nullptr))
+            held->Take(PopupInput::OtherFollowEnded);
+    }
+}
+
+bool TPopupForm::OwnsWidget(const QObject* object) const
+{
+    for (const QObject* at = object; at; at = at->parent())
+        if (at == this)
+            return true;
+    return false;
 }
 
 // The highlight and its twins show the bright look while their popup is the active window.
 void TPopupForm::WMActivate(bool active)
 {
-    if (highlight_)
-        highlight_->SetPopupActive(active);
+    emit ActiveChanged(active);
+}
+
+// The close box, Alt+F4 and Close() all end here.
+void TPopupForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Take(PopupInput::Close);
+}
+
+void TPopupForm::enterEvent(QEnterEvent* event)
+{
+    Take(PopupInput::PopupEntered);
+    TForm::enterEvent(event);
 }
 
 void TPopupForm::leaveEvent(QEvent* event)
 {
-    CMMouseLeave();
+    Take(PopupInput::PopupLeft);
     TForm::leaveEvent(event);
 }
 
-// Qt also reports a leave when a list's drop-down or a menu takes the mouse; only a cursor
-// outside the whole window, frame included, has left it. A cursor that went onto the frame
-// is followed from there, since leaving the frame is reported to no window of ours.
-void TPopupForm::CMMouseLeave()
+void TPopupForm::moveEvent(QMoveEvent* event)
 {
-    if (!closeOnLeave_)
-        return;
-    if (!ContainsCursor())
-        Close();
-    else if (!geometry().contains(QCursor::pos()))
-        WatchFrame();
+    if (CloseOnLeave())
+        Take(PopupInput::MovedByWindowManager);
+    TForm::moveEvent(event);
 }
 
-// Back inside, the window reports the next leave itself.
-void TPopupForm::WatchFrame()
+void TPopupForm::resizeEvent(QResizeEvent* event)
 {
-    frameWatch_.Start([this](QPoint cursor, std::chrono::milliseconds) {
-        if (!closeOnLeave_ || !isVisible() || geometry().contains(cursor)) {
-            frameWatch_.Stop();
-        } else if (!ContainsCursor()) {
-            frameWatch_.Stop();
-            Close();
-        }
-    });
+    if (CloseOnLeave())
+        Take(PopupInput::MovedByWindowManager);
+    TForm::resizeEvent(event);
+}
+
+bool TPopupForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter && watched->isWidgetType() && !OwnsWidget(watched))
+        Take(PopupInput::PopupLeft);
+    return TForm::eventFilter(watched, event);
 }

@@ -1,50 +1,84 @@
 #pragma once
 
+#include "PopupLife.h"
 #include "TCursorWatch.h"
 #include "TForm.h"
 #include "TStatusBar.h"
 
 #include <QPointer>
+#include <functional>
 
-class TBoardHighlight;
 class TRadioPanel;
 
+// What a highlight gives the popup it opens: the popup knows nothing else of highlights.
+struct TPopupContent {
+    QString caption;
+    int kind = 0;                           // the highlight's kind, kept as the window's Tag
+    TRadioPanel* panel = nullptr;           // moves into the popup for good
+    QPoint place;                           // the frame's top-left corner, before it is kept on the screen
+    std::function<bool(QPoint)> ringUnder;  // whether a ring of the group is what lies under this point
+};
+
 // The small stay-on-top tool window a highlight opens: the highlight's radio panel, a memo
-// with the panel's lines, Previous, Next and Done, and a status bar. It builds itself from
-// its highlight once, is hidden when it closes, and is shown again on the next use.
+// with the panel's lines, Previous, Next and Done, and a status bar. It builds itself once,
+// is hidden when it closes and shown again on the next use.
+//
+// It owns its whole life (PopupLife.h): its highlight only says that the pointer came onto or
+// left its ring, or that it is to be pinned, and hears that it was closed, pinned, activated,
+// or asked to step to a neighbour.
 class TPopupForm : public TForm {
+    Q_OBJECT
+
 public:
-    explicit TPopupForm(TBoardHighlight* highlight);
+    TPopupForm(TComponent* owner, const TPopupContent& content);
     ~TPopupForm() override;
 
     TStatusBar* PopupStatus() const { return popupStatus_; }
 
-    TBoardHighlight* Highlight() const { return highlight_.data(); }
-    // The mouse went from the highlight straight into the popup: leaving it closes it.
-    bool CloseOnLeave() const { return closeOnLeave_; }
-    void SetCloseOnLeave(bool closeOnLeave) { closeOnLeave_ = closeOnLeave; }
+    PopupState State() const { return state_; }
+    bool IsPinned() const { return state_ == PopupState::Pinned || CloseOnLeave(); }
+    // The pointer came into the popup from its ring: leaving the popup closes it.
+    bool CloseOnLeave() const { return state_ == PopupState::PinnedOnArrival || state_ == PopupState::BeingMoved; }
 
-    // Shows the window and gives the focus to the panel, or to Done without one.
-    void ShowFocused();
+    void RingEntered();
+    // origin: the centre of the ring left, from which a pointer heading for the popup set out.
+    void RingLeft(QPoint origin);
+    void PinForGood();
+
+signals:
+    void Closed();
+    void Pinned();
+    void ActiveChanged(bool active);
+    void StepRequested(int step);
 
 protected:
     void WMActivate(bool active) override;
+    void closeEvent(QCloseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int TakePanel(TRadioPanel* panel);
     void FitMinimumSize();
-    void PlaceOverDescription(QPoint panelPos);
     void AddStatusBar();
     void AddButtons();
     void AddMemo(int memoHeight);
     void KeepOnScreen();
-    void CMMouseLeave();
-    void WatchFrame();
 
-    QPointer<TBoardHighlight> highlight_;
+    void Take(PopupInput input, std::chrono::milliseconds still = {});
+    PopupPointer ReadPointer(std::chrono::milliseconds still) const;
+    void Carry(const PopupStep& step);
+    void TellTheOthers(PopupState before);
+    bool OwnsWidget(const QObject* object) const;
+
     QPointer<TRadioPanel> panel_;
+    std::function<bool(QPoint)> ringUnder_;
     TStatusBar* popupStatus_ = nullptr;
-    bool closeOnLeave_ = false;
-    TCursorWatch frameWatch_;
+    PopupState state_ = PopupState::Closed;
+    QPoint origin_;
+    bool shownBefore_ = false;
+    TCursorWatch pointerWatch_;
 };

@@ -183,7 +183,7 @@ private slots:
         QVERIFY(ShownPinned(highlight));
     }
 
-    // The item belongs to the twin painted first; the popup to the twin entered first.
+    // The item belongs to the twin painted first; the popup to the twin clicked first.
     void checkedItemClosesATwinsPopup()
     {
         BoardFixture board;
@@ -191,9 +191,6 @@ private slots:
         auto* second = board.Add("A2", QRect(40, 10, 20, 20), "A");
         QVERIFY(board.Show());
         QCOMPARE(board.TopMenu("&Settings")->Count(), 1);
-        second->Click();
-        QVERIFY(!second->Popup());
-        second->CMMouseEnter(0);
         second->Click();
         QVERIFY(ShownPinned(second));
         QVERIFY(!first->Popup());
