@@ -11,8 +11,12 @@ qreal Cross(QPointF a, QPointF b, QPointF c)
 }
 
 // Points on an edge count as inside, so a pointer running along the target's edge stays on course.
+// A triangle with no area is a line through the origin, which holds no way to the target: the
+// pointer going the other way along it would count as inside.
 bool InTriangle(QPointF a, QPointF b, QPointF c, QPointF p)
 {
+    if (Cross(a, b, c) == 0)
+        return false;
     const qreal ab = Cross(a, b, p);
     const qreal bc = Cross(b, c, p);
     const qreal ca = Cross(c, a, p);

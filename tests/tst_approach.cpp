@@ -85,6 +85,10 @@ private slots:
         const QRectF aboveLeft(-150, -150, 50, 50);
         QTest::newRow("diagonal, on the way") << aboveLeft << QPointF(-50, -50) << true;
         QTest::newRow("diagonal, off the way") << aboveLeft << QPointF(-50, 0) << false;
+        // The target's bottom edge runs through the origin's height: its triangle is a line.
+        const QRectF upRight(100, -200, 50, 200);
+        QTest::newRow("edge level with the origin, away") << upRight << QPointF(-60, 0) << false;
+        QTest::newRow("edge level with the origin, on the way") << upRight << QPointF(60, 0) << true;
     }
 
     void headingFor()

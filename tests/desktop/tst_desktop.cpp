@@ -10,9 +10,15 @@
 
 namespace {
 
-// What a loaded machine may take to start the program, or to have the window manager and the
-// program answer a step; a step that works takes a fraction of it.
+// What a loaded machine may take to start the program.
 constexpr int kPatience = 30000;
+// What it may take the window manager and the program to answer a step a person sees (a window
+// opens or closes); a step that works takes a fraction of it, and a wait that fails ends the
+// test function with its reason well inside the suite's limit.
+constexpr int kStep = 5000;
+// A popup that closes "at once" closes within this; one that waits for a pointer on its way
+// waits 500 ms of rest before it gives up.
+constexpr int kAtOnce = 400;
 
 // The first visible top-level window with this exact caption, or 0.
 QString FindWindow(const QString& caption)
@@ -50,9 +56,36 @@ void Keys(const QStringList& keys)
     Run("xdotool", QStringList{"key", "--delay", "30"} + keys);
 }
 
-bool WaitFor(const std::function<bool()>& condition)
+bool WaitFor(const std::function<bool()>& condition, int timeout = kStep)
 {
-    return QTest::qWaitFor(condition, kPatience);
+    return QTest::qWaitFor(condition, timeout);
+}
+
+bool Shown(const QString& caption)
+{
+    return !FindWindow(caption).isEmpty();
+}
+
+bool ClosesAtOnce(const QString& caption)
+{
+    return WaitFor([&] { return !Shown(caption); }, kAtOnce);
+}
+
+// The pointer moved as a hand moves it, by a program of its own, while the test looks at the
+// screen: xdotool's moves in 8-pixel steps at the given speed.
+void StartGlide(QProcess& glide, QPoint from, QPoint to, int pixelsPerSecond)
+{
+    constexpr int kPixelsAMove = 8;
+    const QPointF way = to - from;
+    const qreal length = std::hypot(way.x(), way.y());
+    const int steps = std::max(1, qRound(length / kPixelsAMove));
+    QStringList arguments;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (way * i / steps).toPoint();
+        arguments << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "sleep"
+                  << QString::number(length / steps / pixelsPerSecond, 'f', 4);
+    }
+    glide.start("xdotool", arguments);
 }
 
 constexpr QRgb kGrey = 0x808080;   // an open jumper's body
@@ -79,10 +112,10 @@ class TestDesktop : public QObject {
     // The pointer moved in 8-pixel steps at the given speed, as the X server sees a hand move it.
     static void Glide(QPoint from, QPoint to, int pixelsPerSecond)
     {
-        constexpr int kStep = 8;
+        constexpr int kPixelsAMove = 8;
         const QPointF way = to - from;
         const qreal length = std::hypot(way.x(), way.y());
-        const int steps = std::max(1, qRound(length / kStep));
+        const int steps = std::max(1, qRound(length / kPixelsAMove));
         const qint64 stepNanoseconds = qint64(length / steps / pixelsPerSecond * 1e9);
         QElapsedTimer clock;
         clock.start();
@@ -116,7 +149,7 @@ class TestDesktop : public QObject {
         if (helpDismissed)
             return true;
         QString help;
-        if (!WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); }))
+        if (!WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); }, kPatience))
             return false;
         // A window the window manager mapped while the main window was still being maximised
         // may not have the focus yet: a click on its title bar gives it, as it would a person.
@@ -189,6 +222,45 @@ class TestDesktop : public QObject {
         expectedPopup = imageInClient + QPoint(608 - 195, 8 - 53);
     }
 
+
+    // A fresh program, as a person starts it again.
+    bool Restart()
+    {
+        program.kill();
+        program.waitForFinished();
+        QCursor::setPos(screen.bottomRight() - QPoint(5, 5));
+        program.start(QStringLiteral(QX_PROGRAM), {});
+        if (!program.waitForStarted() || !WaitFor([&] { return !(mainWindow = FindWindow("Setup")).isEmpty(); }, kPatience))
+            return false;
+        helpDismissed = false;
+        FindThePhotograph();
+        return !QTest::currentTestFailed();
+    }
+
+    // From the ring straight into the Base Address popup, which pins it on arrival.
+    bool ArriveInBaseAddress(QString& popup)
+    {
+        if (!OpenPopup())
+            return false;
+        popup = FindWindow("Base Address");
+        const QRect client = ClientRect(popup);
+        Glide(RingCentre(), client.topLeft() + QPoint(100, 180), 600);
+        return WaitFor([&] { return ActiveWindow() == popup; });
+    }
+
+    // A press on the frame, held while the pointer moves, as a person drags a window; the grip
+    // is given from the client area's top-left corner, or from its bottom-left for a resize.
+    void DragFrame(const QString& popup, QPoint grip, QPoint drag, bool resize)
+    {
+        const QRect client = ClientRect(popup);
+        const QPoint at = resize ? QPoint(client.left() + grip.x(), client.bottom() + 1 + FrameOf(popup).bottom() / 2)
+                                 : client.topLeft() + grip;
+        Glide(QCursor::pos(), at, 600);
+        Run("xdotool", {"mousedown", "1"});
+        Glide(at, at + drag, 400);
+        Run("xdotool", {"mouseup", "1"});
+    }
+
 private slots:
     void initTestCase()
     {
@@ -234,21 +306,21 @@ private slots:
     {
         QString help;
         QTRY_VERIFY_WITH_TIMEOUT(!(help = FindWindow("Instructions for Settings utility")).isEmpty(), kPatience);
-        QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), help, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), help, kStep);
         Keys({"Return"});
-        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Instructions for Settings utility").isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Instructions for Settings utility").isEmpty(), kStep);
         helpDismissed = true;
         QString popup;
-        QTRY_VERIFY_WITH_TIMEOUT(!(popup = FindWindow("Base Address")).isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!(popup = FindWindow("Base Address")).isEmpty(), kStep);
         const QMargins frame = FrameOf(popup);
-        QTRY_COMPARE_WITH_TIMEOUT(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup, kStep);
         QVERIFY(Hover(imageOnScreen + QPoint(60, 200)));
         QVERIFY(TypeAddress());
         QVERIFY(!FindWindow("Base Address").isEmpty());
         const QRect client = ClientRect(popup);
         QVERIFY(Hover(client.topLeft() + QPoint(client.width() - 64 + 29, client.height() - 44 + 12)));
         Run("xdotool", {"click", "1"});
-        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kStep);
     }
 
     void hoverOpensThePopupWhereTheDescriptionPutThePanel()
@@ -256,9 +328,9 @@ private slots:
         QVERIFY(DismissHelp());
         QVERIFY(Hover(RingCentre()));
         QString popup;
-        QTRY_VERIFY_WITH_TIMEOUT(!(popup = FindWindow("Base Address")).isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!(popup = FindWindow("Base Address")).isEmpty(), kStep);
         const QMargins frame = FrameOf(popup);
-        QTRY_COMPARE_WITH_TIMEOUT(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(ClientRect(popup).topLeft() - QPoint(frame.left(), frame.top()), expectedPopup, kStep);
         const QRect client = ClientRect(popup);
         QCOMPARE(client.width() + frame.left() + frame.right(), std::max(194, 185 + frame.left() + frame.right()));
         QCOMPARE(client.height(), 153 + 58 + 51);
@@ -280,16 +352,16 @@ private slots:
         QVERIFY(OpenPopup());
         QVERIFY(Hover(PopupClientOrigin() + QPoint(100, 180)));
         QVERIFY(Hover(imageOnScreen + QPoint(60, 200)));
-        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kStep);
     }
 
     void unpinnedPopupClosesWhenThePointerLeavesForThePhotograph()
     {
         QVERIFY(DismissHelp());
         QVERIFY(Hover(RingCentre()));
-        QTRY_VERIFY_WITH_TIMEOUT(!FindWindow("Base Address").isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!FindWindow("Base Address").isEmpty(), kStep);
         QVERIFY(Hover(imageOnScreen + QPoint(60, 200)));
-        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow("Base Address").isEmpty(), kStep);
     }
 
     // From the ring to its popup as a person moves: steady small steps, at an easy and at a
@@ -319,11 +391,11 @@ private slots:
         const QPoint ring = imageOnScreen + ringInImage;
         QVERIFY(Hover(ring));
         QString popup;
-        QTRY_VERIFY_WITH_TIMEOUT(!(popup = FindWindow(caption)).isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!(popup = FindWindow(caption)).isEmpty(), kStep);
         const QRect client = ClientRect(popup);
         const QPoint arrival(client.left() + 20, std::clamp(ring.y(), client.top() + 20, client.bottom() - 20));
         Glide(ring, arrival, pixelsPerSecond);
-        QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), popup, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), popup, kStep);
 
         if (leaveThroughTitleBar) {
             const QPoint titleBar(client.center().x(), client.top() - FrameOf(popup).top() / 2);
@@ -332,14 +404,182 @@ private slots:
         } else {
             Glide(arrival, imageOnScreen + QPoint(60, 200), pixelsPerSecond);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(FindWindow(caption).isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindow(caption).isEmpty(), kStep);
 
         // Leaving the ring away from the popup, straight up, closes it as before.
         QVERIFY(Hover(ring));
-        QTRY_VERIFY_WITH_TIMEOUT(!FindWindow(caption).isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!FindWindow(caption).isEmpty(), kStep);
         Glide(ring, ring - QPoint(0, 60), pixelsPerSecond);
-        QTRY_VERIFY_WITH_TIMEOUT(FindWindow(caption).isEmpty(), kPatience);
+        QVERIFY2(ClosesAtOnce(caption), "leaving the ring away from the popup closes it at once");
     }
+
+    // Pinned by moving into it, the popup is dragged by its title bar or resized from its
+    // bottom edge as any window: it stays open while the window manager moves it, and opens
+    // again where it was left.
+    void aPopupPinnedOnArrivalMovesAndResizes_data()
+    {
+        QTest::addColumn<QPoint>("grip");  // from the client area's top-left, frame outside it
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<bool>("resize");
+        QTest::newRow("up by the title bar") << QPoint(90, -10) << QPoint(0, -80) << false;
+        QTest::newRow("left by the title bar") << QPoint(90, -10) << QPoint(-80, 0) << false;
+        QTest::newRow("right by the title bar") << QPoint(90, -10) << QPoint(80, 0) << false;
+        QTest::newRow("taller from the bottom edge") << QPoint(90, 0) << QPoint(0, 40) << true;
+    }
+
+    void aPopupPinnedOnArrivalMovesAndResizes()
+    {
+        QFETCH(QPoint, grip);
+        QFETCH(QPoint, drag);
+        QFETCH(bool, resize);
+        QString popup;
+        QVERIFY(ArriveInBaseAddress(popup));
+        const QRect before = ClientRect(popup);
+        DragFrame(popup, grip, drag, resize);
+        const QRect moved = resize ? before.adjusted(0, 0, drag.x(), drag.y()) : before.translated(drag);
+        QVERIFY2(WaitFor([&] { return ClientRect(popup) == moved; }), "the popup went where it was dragged");
+        QVERIFY2(Shown("Base Address"), "a popup being moved or resized stays open");
+
+        // Left for the photograph it closes; the ring opens it again where it was left.
+        Glide(QCursor::pos(), imageOnScreen + QPoint(60, 200), 600);
+        QVERIFY2(ClosesAtOnce("Base Address"), "left after the move, the popup closes");
+        QVERIFY(Hover(RingCentre()));
+        QVERIFY2(WaitFor([&] { return Shown("Base Address") && ClientRect(popup) == moved; }), "it opens where it was left");
+
+        // And back, for the next test.
+        QVERIFY(ArriveInBaseAddress(popup));
+        DragFrame(popup, grip, -drag, resize);
+        QVERIFY(WaitFor([&] { return ClientRect(popup) == before; }));
+        Glide(QCursor::pos(), imageOnScreen + QPoint(60, 200), 600);
+        QVERIFY(ClosesAtOnce("Base Address"));
+    }
+
+    // Followed onto the frame, the popup is pinned there; turning back closes it.
+    void arrivingOnTheFrameThenTurningBackClosesThePopup()
+    {
+        QVERIFY(OpenPopup());
+        const QString popup = FindWindow("Base Address");
+        const QRect client = ClientRect(popup);
+        const QPoint titleBar(client.left() + 40, client.top() - FrameOf(popup).top() / 2);
+        Glide(RingCentre(), titleBar, 600);
+        QVERIFY2(WaitFor([&] { return ActiveWindow() == popup; }), "arriving on the frame pins the popup");
+        Glide(titleBar, imageOnScreen + QPoint(60, 200), 600);
+        QVERIFY2(ClosesAtOnce("Base Address"), "turning back from the frame closes the popup");
+    }
+
+    // The instructions window opening over the ring covers it: the pointer is no longer on the
+    // ring, and the popup closes once the pointer goes elsewhere.
+    void aWindowOpeningOverTheRingLeavesIt()
+    {
+        QVERIFY(DismissHelp());
+        QVERIFY(Hover(RingCentre() + QPoint(8, 0)));
+        QVERIFY(WaitFor([] { return Shown("Base Address"); }));
+        Keys({"F1"});
+        QString help;
+        QVERIFY(WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); }));
+        QVERIFY(Hover(QPoint(screen.left() + 10, screen.bottom() - 10)));
+        QVERIFY2(WaitFor([] { return !Shown("Base Address"); }), "the popup closes once the pointer is elsewhere");
+        QVERIFY(WaitFor([&] { return ActiveWindow() == help; }));
+        Keys({"alt+F4"});
+        QVERIFY(WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); }));
+    }
+
+    // On the way to the popup, F1 and Enter (Start) pin it: the pointer resting or turning away
+    // afterwards no longer closes it.
+    void startDuringAFollowKeepsThePopupOpen()
+    {
+        QVERIFY(OpenPopup());
+        const QString popup = FindWindow("Base Address");
+        const QPoint halfWay = (RingCentre() + ClientRect(popup).center()) / 2;
+        Glide(RingCentre(), halfWay, 400);
+        Keys({"F1"});
+        QString help;
+        QVERIFY(WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); }));
+        QVERIFY(WaitFor([&] { return ActiveWindow() == help; }));
+        Keys({"Return"});
+        QVERIFY(WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); }));
+        QVERIFY(WaitFor([&] { return ActiveWindow() == popup; }));
+        // A pointer still followed would close the popup at its first look on the way back.
+        Glide(halfWay, imageOnScreen + QPoint(60, 200), 400);
+        QVERIFY2(Shown("Base Address"), "pinned by Start, the popup stays open");
+        QVERIFY(TypeAddress());
+        Keys({"Escape"});
+        QVERIFY(WaitFor([] { return !Shown("Base Address"); }));
+    }
+
+    // Gliding from the Output Channel ring to its popup crosses the Analog Outputs ring: that
+    // popup waits while the pointer is on its way elsewhere, and never opens beside it.
+    void onTheWayToAPopupAnotherRingOpensNothing()
+    {
+        QVERIFY(DismissHelp());
+        const QPoint ring = imageOnScreen + QPoint(41 + 85, 316 + 12);
+        QVERIFY(Hover(ring));
+        QString popup;
+        QVERIFY(WaitFor([&] { return !(popup = FindWindow("Output Channel")).isEmpty(); }));
+        const QPoint arrival = ClientRect(popup).center();
+        QProcess glide;
+        StartGlide(glide, ring, arrival, 400);
+        bool twoOpen = false;
+        while (glide.state() != QProcess::NotRunning && !glide.waitForFinished(1))
+            twoOpen |= Shown("Analog Outputs");
+        QVERIFY2(!twoOpen, "the Analog Outputs popup opened while the pointer was on its way to the Output Channel popup");
+        QVERIFY2(WaitFor([&] { return ActiveWindow() == popup; }), "the Output Channel popup is pinned on arrival");
+        Glide(arrival, imageOnScreen + QPoint(60, 200), 600);
+        QVERIFY(WaitFor([] { return !Shown("Output Channel"); }));
+    }
+
+    // Every ring, left in each direction but its popup's, gliding or in one jump, closes its
+    // popup at once: on the popup's first showing after start and later.
+    void leavingARingAwayFromItsPopupClosesItAtOnce_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("ring");  // in the photograph's coordinates
+        QTest::addColumn<QPoint>("direction");
+        QTest::addColumn<bool>("jump");
+        QTest::addColumn<bool>("firstShowing");
+        struct Ring {
+            const char* caption;
+            QRect bounds;
+            QList<QPair<const char*, QPoint>> away;
+        };
+        const QPoint left(-1, 0), right(1, 0), up(0, -1), down(0, 1);
+        const Ring rings[] = {
+            {"Base Address", QRect(190, 161, 36, 87), {{"left", left}, {"up", up}, {"down", down}}},
+            {"Output Channel", QRect(41, 316, 170, 25), {{"left", left}, {"up", up}, {"down", down}}},
+            {"Analog Inputs", QRect(55, 2, 266, 55), {{"right", right}, {"up", up}, {"down", down}}},
+            {"Analog Outputs", QRect(30, 345, 184, 52), {{"right", right}, {"up", up}, {"down", down}}},
+        };
+        for (const Ring& ring : rings) {
+            QTest::addRow("%s, first showing, %s in one jump", ring.caption, ring.away.first().first)
+                << ring.caption << ring.bounds << ring.away.first().second << true << true;
+            for (const auto& [name, direction] : ring.away)
+                for (const bool jump : {false, true})
+                    QTest::addRow("%s, %s, %s", ring.caption, name, jump ? "in one jump" : "gliding")
+                        << ring.caption << ring.bounds << direction << jump << false;
+        }
+    }
+
+    void leavingARingAwayFromItsPopupClosesItAtOnce()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QRect, ring);
+        QFETCH(QPoint, direction);
+        QFETCH(bool, jump);
+        QFETCH(bool, firstShowing);
+        if (firstShowing)
+            QVERIFY(Restart());
+        QVERIFY(DismissHelp());
+        const QPoint centre = imageOnScreen + ring.topLeft() + QPoint(ring.width() / 2, ring.height() / 2);
+        QVERIFY(Hover(centre));
+        QVERIFY2(WaitFor([&] { return Shown(caption); }), "hovering the ring opens its popup");
+        const int halfAcross = std::abs(direction.x()) * ring.width() / 2 + std::abs(direction.y()) * ring.height() / 2;
+        if (jump)
+            QCursor::setPos(centre + direction * 150);
+        else
+            Glide(centre, centre + direction * (halfAcross + 60), 600);
+        QVERIFY2(ClosesAtOnce(caption), "leaving away from the popup closes it at once");
+    }
+
 
     // File, Exit from the keyboard ends the program.
     void fileExitEndsTheProgram()
