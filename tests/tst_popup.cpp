@@ -206,26 +206,48 @@ private slots:
         QVERIFY(!highlight->Entered() && !twin->Entered());
     }
 
-    // A click pins: leaving the highlight or the popup then closes nothing.
-    void clickPins()
+    // A click on the ring, or on a twin's, pins the group's popup and makes it the active
+    // window: leaving the ring or the popup then closes nothing.
+    void clickPinsAndActivates_data()
     {
+        QTest::addColumn<bool>("onTheTwin");
+        QTest::newRow("the ring that made the popup") << false;
+        QTest::newRow("a twin's ring") << true;
+    }
+
+    void clickPinsAndActivates()
+    {
+        QFETCH(bool, onTheTwin);
         BoardFixture board;
-        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A");
+        auto* owner = board.Add("A1", QRect(10, 10, 40, 40), "A");
+        auto* twin = board.Add("A2", QRect(100, 10, 40, 40), "A");
         QVERIFY(board.Show());
-        QCursor::setPos(CentreOf(highlight));
-        QTRY_VERIFY(highlight->Popup() && highlight->Popup()->isVisible());
+        QCursor::setPos(CentreOf(owner));
+        QTRY_VERIFY(owner->Popup() && owner->Popup()->isVisible());
+        TPopupForm* popup = owner->Popup();
+        TBoardHighlight* clicked = onTheTwin ? twin : owner;
+        if (onTheTwin)
+            QCursor::setPos(CentreOf(twin));
+        QVERIFY(RunUntilIdle());
+        board.form.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &board.form);
         int clicks = 0;
-        highlight->OnClick = [&](TComponent*) { ++clicks; };
-        QTest::mouseClick(highlight, Qt::LeftButton);
+        clicked->OnClick = [&](TComponent*) { ++clicks; };
+        QTest::mouseClick(clicked, Qt::LeftButton);
         QCOMPARE(clicks, 1);
-        QVERIFY(highlight->Pinned());
-        QVERIFY(!highlight->Popup()->CloseOnLeave());
+        QVERIFY(!twin->Popup());
+        QVERIFY(owner->Pinned() && twin->Pinned());
+        QVERIFY(!popup->CloseOnLeave());
+        QVERIFY(board.TopMenu("&Settings")->Items(0)->Checked());
+        QTRY_COMPARE(QApplication::activeWindow(), popup);
+        QTRY_VERIFY(owner->PopupActive() && twin->PopupActive());
+
         QCursor::setPos(board.image->mapToGlobal(QPoint(150, 150)));
-        QCursor::setPos(CentreOf(highlight->Popup()));
+        QCursor::setPos(CentreOf(popup));
         QCursor::setPos(board.form.ClientArea()->mapToGlobal(kAwayFromEverything));
         QVERIFY(RunUntilIdle());
-        QVERIFY(highlight->Popup()->isVisible());
-        QVERIFY(highlight->Entered());
+        QVERIFY(popup->isVisible());
+        QVERIFY(owner->Entered() && twin->Entered());
     }
 
     // Of a group of twins the first to show it makes the one popup, with its own panel; a

@@ -86,6 +86,7 @@ void StartGlide(QProcess& glide, QPoint from, QPoint to, int pixelsPerSecond)
                   << QString::number(length / steps / pixelsPerSecond, 'f', 4);
     }
     glide.start("xdotool", arguments);
+    glide.waitForStarted();
 }
 
 constexpr QRgb kGrey = 0x808080;   // an open jumper's body
@@ -454,16 +455,18 @@ private slots:
         QVERIFY(ClosesAtOnce("Base Address"));
     }
 
-    // Followed onto the frame, the popup is pinned there; turning back closes it.
+    // Followed onto the frame, the popup is pinned there; turning back closes it. The ring
+    // stands level with the popup's bottom edge, so the pointer reaches the frame there without
+    // crossing the client area.
     void arrivingOnTheFrameThenTurningBackClosesThePopup()
     {
         QVERIFY(OpenPopup());
         const QString popup = FindWindow("Base Address");
         const QRect client = ClientRect(popup);
-        const QPoint titleBar(client.left() + 40, client.top() - FrameOf(popup).top() / 2);
-        Glide(RingCentre(), titleBar, 600);
+        const QPoint bottomEdge(client.left() + 40, client.bottom() + 1 + FrameOf(popup).bottom() / 2);
+        Glide(RingCentre(), bottomEdge, 600);
         QVERIFY2(WaitFor([&] { return ActiveWindow() == popup; }), "arriving on the frame pins the popup");
-        Glide(titleBar, imageOnScreen + QPoint(60, 200), 600);
+        Glide(bottomEdge, imageOnScreen + QPoint(60, 200), 600);
         QVERIFY2(ClosesAtOnce("Base Address"), "turning back from the frame closes the popup");
     }
 
@@ -484,24 +487,29 @@ private slots:
         QVERIFY(WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); }));
     }
 
-    // On the way to the popup, F1 and Enter (Start) pin it: the pointer resting or turning away
-    // afterwards no longer closes it.
+    // On the way to the popup, F1 and Enter (Start) pin it: the pointer going on, then turning
+    // away, no longer closes it.
     void startDuringAFollowKeepsThePopupOpen()
     {
         QVERIFY(OpenPopup());
         const QString popup = FindWindow("Base Address");
-        const QPoint halfWay = (RingCentre() + ClientRect(popup).center()) / 2;
-        Glide(RingCentre(), halfWay, 400);
+        const QPoint target = ClientRect(popup).topLeft() + QPoint(100, 180);
+        const QPoint setOut = RingCentre() + (target - RingCentre()) / 5;
+        Glide(RingCentre(), setOut, 400);
+        QProcess onTheWay;
+        StartGlide(onTheWay, setOut, RingCentre() + (target - RingCentre()) * 4 / 5, 50);
         Keys({"F1"});
         QString help;
         QVERIFY(WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); }));
         QVERIFY(WaitFor([&] { return ActiveWindow() == help; }));
         Keys({"Return"});
         QVERIFY(WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); }));
-        QVERIFY(WaitFor([&] { return ActiveWindow() == popup; }));
-        // A pointer still followed would close the popup at its first look on the way back.
-        Glide(halfWay, imageOnScreen + QPoint(60, 200), 400);
-        QVERIFY2(Shown("Base Address"), "pinned by Start, the popup stays open");
+        QVERIFY2(onTheWay.state() == QProcess::Running, "Start came while the pointer was still on its way");
+        onTheWay.kill();
+        onTheWay.waitForFinished();
+        // A pointer still followed would close the popup at its first look on the way down.
+        Glide(QCursor::pos(), QCursor::pos() + QPoint(0, 150), 400);
+        QVERIFY2(Shown("Base Address") && ActiveWindow() == popup, "pinned by Start, the popup stays open");
         QVERIFY(TypeAddress());
         Keys({"Escape"});
         QVERIFY(WaitFor([] { return !Shown("Base Address"); }));
@@ -516,7 +524,9 @@ private slots:
         QVERIFY(Hover(ring));
         QString popup;
         QVERIFY(WaitFor([&] { return !(popup = FindWindow("Output Channel")).isEmpty(); }));
-        const QPoint arrival = ClientRect(popup).center();
+        // Into the popup's lower left, which the way there from the ring crosses the other ring for.
+        const QRect client = ClientRect(popup);
+        const QPoint arrival(client.left() + 30, client.bottom() - 30);
         QProcess glide;
         StartGlide(glide, ring, arrival, 400);
         bool twoOpen = false;
