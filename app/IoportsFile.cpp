@@ -33,7 +33,9 @@ MachinePortClaims ReadIoportsFile(const QString& path)
         return claims;
     }
 
-    const IoportsListing listing = ReadIoportsListing(*text);
+    // The kernel's listing is the machine the program runs on; any other file, the one given.
+    const QString claimedIn = path == QLatin1String(kKernelIoports) ? QStringLiteral("this machine's %1").arg(path) : path;
+    const IoportsListing listing = ReadIoportsListing(*text, claimedIn);
     claims.claimed = listing.claimed;
     for (const QString& warning : listing.ignoredLines)
         claims.warnings.append(path + QStringLiteral(": ") + warning);

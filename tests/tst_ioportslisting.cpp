@@ -96,10 +96,10 @@ private slots:
         QFETCH(QStringList, ignoredLines);
         QFETCH(bool, hidden);
         QFETCH(bool, empty);
-        const IoportsListing listing = ReadIoportsListing(text);
+        const IoportsListing listing = ReadIoportsListing(text, "ports.txt");
         QCOMPARE(Described(listing.claimed), claimed);
         for (const PortRange& range : listing.claimed)
-            QVERIFY2(range.claimedHere, qPrintable(range.name));
+            QCOMPARE(range.claimedIn, QString("ports.txt"));
         QCOMPARE(listing.ignoredLines, ignoredLines);
         QCOMPARE(listing.addressesHidden, hidden);
         QCOMPARE(listing.empty, empty);
@@ -153,6 +153,21 @@ private slots:
         QCOMPARE(claims.warnings.first(),
                  path + ": line 3 is not a port range such as \"03f8-03ff : serial\"; ignored");
         QCOMPARE(claims.notice, QString());
+    }
+
+    // A claim says where it was read: the file given, or for the kernel's own listing, this machine.
+    void claimsNameWhereTheyWereRead()
+    {
+        const QString path = IoportsFixture("nested.txt");
+        const MachinePortClaims given = ReadIoportsFile(path);
+        QVERIFY(!given.claimed.empty());
+        for (const PortRange& range : given.claimed)
+            QCOMPARE(range.claimedIn, path);
+        const MachinePortClaims kernels = ReadIoportsFile(kKernelIoports);
+        if (kernels.claimed.empty())
+            QSKIP("the kernel shows this user no claimed ports");
+        for (const PortRange& range : kernels.claimed)
+            QCOMPARE(range.claimedIn, QString("this machine's /proc/ioports"));
     }
 
     void invalidUtf8IsNoText()
