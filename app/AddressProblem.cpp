@@ -1,5 +1,7 @@
 #include "AddressProblem.h"
 
+#include "MessageText.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -32,7 +34,7 @@ QString AddressProblem(const QString& text, HexPrefix prefix)
         fault = "is not hexadecimal";
     const QString prefixRule =
         prefix == HexPrefix::Accepted ? QStringLiteral("optionally after 0x, no sign") : QStringLiteral("no prefix or sign");
-    return QStringLiteral("\"%1\" %2; give the base address in hexadecimal: digits 0-9 and A-F, %3, at most 8 digits "
+    return QStringLiteral("%1 %2; give the base address in hexadecimal: digits 0-9 and A-F, %3, at most 8 digits "
                           "after any leading zeros, such as 2A8")
-        .arg(text, QLatin1String(fault), prefixRule);
+        .arg(Quoted(text), QLatin1String(fault), prefixRule);
 }

@@ -6,6 +6,7 @@
 #include "JumperAnswers.h"
 #include "JumperLogic.h"
 #include "MachinePorts.h"
+#include "MessageText.h"
 #include "OptionSuggestion.h"
 #include "SheetCommand.h"
 
@@ -40,7 +41,7 @@ struct Options {
         QStringLiteral("address"),
         QStringLiteral("Shows which of the jumpers A3 to A9 to fit for the base address <hex>, such as 2A8 or 0x2A8, "
                        "and the address the card takes instead when it cannot take that one; warns when its ports "
-                       "are commonly in use or claimed on this machine."),
+                       "are commonly in use or claimed in this machine's /proc/ioports or the --ioports listing."),
         QStringLiteral("hex")};
     QCommandLineOption jumpers{
         QStringLiteral("jumpers"),
@@ -53,8 +54,8 @@ struct Options {
         QStringLiteral("number")};
     QCommandLineOption freeAddresses{QStringLiteral("free"),
                                      QStringLiteral("Lists the base addresses the card can take whose eight ports "
-                                                    "overlap no port commonly in use and none claimed on this "
-                                                    "machine.")};
+                                                    "overlap no port commonly in use and none claimed in this "
+                                                    "machine's /proc/ioports or the --ioports listing.")};
     QCommandLineOption ioports{
         QStringLiteral("ioports"),
         QStringLiteral("Reads the ports claimed on the card's machine from <file>, a copy of its /proc/ioports made "
@@ -64,7 +65,8 @@ struct Options {
     QCommandLineOption sheet{
         QStringLiteral("sheet"),
         QStringLiteral("Writes a one-page PDF settings sheet to <file> for --address and --channel, or for the card's "
-                       "start values where they are not given, checked against --ioports or this machine's ports."),
+                       "start values where they are not given, checked against --ioports or this machine's ports; "
+                       "whole or not at all, so an older file stays as it was when the sheet cannot be written."),
         QStringLiteral("file")};
 
     // The questions, in the order their answers are given.
@@ -74,11 +76,6 @@ struct Options {
         return {&address, &jumpers, &channel, &freeAddresses, &ioports, &json, &sheet, &help, &version};
     }
 };
-
-QString Quoted(const QString& text)
-{
-    return u'"' + text + u'"';
-}
 
 // "a", "a and b", "a, b and c"
 QString Listed(QStringList items)
@@ -188,8 +185,10 @@ std::vector<PortRange> KnownPorts(const QCommandLineParser& parser, const Option
     const QString path = parser.isSet(options.ioports) ? parser.value(options.ioports)
                                                        : QString::fromLatin1(kKernelIoports);
     const MachinePortClaims machine = ReadIoportsFile(path);
-    if (!machine.refusal.isEmpty())
-        throw UsageError{machine.refusal};
+    if (!machine.refusal.isEmpty()) {
+        throw UsageError{(parser.isSet(options.ioports) ? QStringLiteral("--ioports ") : QString()) + machine.refusal +
+                         QStringLiteral("; give a copy of /proc/ioports of the card's machine, made as root")};
+    }
     QTextStream error(stderr);
     for (const QString& line : machine.warnings + QStringList{machine.notice}) {
         if (!line.isEmpty())

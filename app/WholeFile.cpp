@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include "MessageText.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -24,16 +26,11 @@ bool WriteAll(QFileDevice& file, const QByteArray& bytes)
     return true;
 }
 
-QString Reason(const QString& text)
-{
-    return text.isEmpty() ? text : text.front().toLower() + text.sliced(1);
-}
-
 QString WriteDirectly(const QString& fileName, const QByteArray& bytes)
 {
     QFile file(fileName);
     if (!file.open(kCheckedWrites) || !WriteAll(file, bytes))
-        return Reason(file.errorString());
+        return AfterColon(file.errorString());
     return {};
 }
 
@@ -48,10 +45,10 @@ QString WriteWholeFile(const QString& fileName, const QByteArray& bytes)
     // Left uncommitted, the temporary file is removed when file goes.
     QSaveFile file(fileName);
     if (!file.open(kCheckedWrites) || !WriteAll(file, bytes))
-        return Reason(file.errorString());
+        return AfterColon(file.errorString());
     if (::fsync(file.handle()) != 0)
-        return Reason(qt_error_string(errno));
+        return AfterColon(qt_error_string(errno));
     if (!file.commit())
-        return Reason(file.errorString());
+        return AfterColon(file.errorString());
     return {};
 }

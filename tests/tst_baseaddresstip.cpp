@@ -101,10 +101,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("tip");
 
-        const QString hiddenNotice = IoportsFixture("hidden.txt") +
-                                     " gives every range as 0000-0000, as the kernel does for users other than root; "
+        const QString hiddenNotice = '"' + IoportsFixture("hidden.txt") +
+                                     "\" gives every range as 0000-0000, as the kernel does for users other than root; "
                                      "only the ports machines commonly use are checked";
-        const QString nested = IoportsFixture("nested.txt");
+        const QString nested = '"' + IoportsFixture("nested.txt") + '"';
         QTest::newRow("claimed only") << "nested.txt" << "2A8"
                                       << "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + nested +
                                              "\nnearest free addresses: 2A0 below, 2B0 above";
@@ -120,7 +120,7 @@ private slots:
             << "hidden.txt" << "3F8" << "ports 3F8-3FF overlap COM1 (3F8-3FF)\nnearest free address: 3E0 below\n" +
                                             hiddenNotice;
         QTest::newRow("not text") << "binary.txt" << "300"
-                                  << IoportsFixture("binary.txt") + " is not a text file, so it is no list of I/O ports";
+                                  << '"' + IoportsFixture("binary.txt") + "\" is not a text file, so it is no list of I/O ports";
     }
 
     void namesPortsClaimedOnTheMachine()

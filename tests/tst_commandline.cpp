@@ -81,6 +81,13 @@ QStringList ManualOptions(const QString& page)
     return options;
 }
 
+// text as a JSON string, quotes and all.
+QByteArray Json(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.sliced(1, array.size() - 2);
+}
+
 // The JSON of --free for the runs given, first and last address of each: the runs, then every
 // address in them.
 QByteArray FreeJson(std::initializer_list<std::pair<int, int>> runs)
@@ -162,11 +169,11 @@ private slots:
             << "Free base addresses: 108-168, 178-1E8, 1F8, 208-270, 280-2A0, 2B0-2E0, 2F0, 300-368, 380-3A8, 3E0\n";
         QTest::newRow("address claimed on a machine")
             << QStringList{"--address", "2A8", "--ioports", IoportsFixture("nested.txt")}
-            << a2a8 + "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + IoportsFixture("nested.txt") + "\n";
+            << a2a8 + "ports 2A8-2AF overlap serial (2A8-2AF), claimed in \"" + IoportsFixture("nested.txt") + "\"\n";
         QTest::newRow("name with a colon, and a common range besides")
             << QStringList{"--jumpers", "A4,A5,A6,A7,A8,A9", "--ioports", IoportsFixture("nested.txt")}
-            << "Base address: 8\nports 8-F overlap system board (0-FF) and dma1 (0-1F), claimed in " +
-                   IoportsFixture("nested.txt") + "\n";
+            << "Base address: 8\nports 8-F overlap system board (0-FF) and dma1 (0-1F), claimed in \"" +
+                   IoportsFixture("nested.txt") + "\"\n";
         QTest::newRow("the channel reads no listing")
             << QStringList{"--channel", "5", "--ioports", IoportsFixture("binary.txt")} << ch5;
     }
@@ -216,8 +223,8 @@ private slots:
             << QByteArray(R"json({"address": "3F8", "feedback": "",
                 "jumpers": {"A3": "open", "A4": "open", "A5": "open", "A6": "open", "A7": "open", "A8": "open", "A9": "open"},
                 "overlaps": [{"name": "COM1", "first": "3F8", "last": "3FF", "claimed": true}],
-                "warning": "ports 3F8-3FF overlap COM1 (3F8-3FF), claimed in )json" +
-                              IoportsFixture("nested.txt").toUtf8() + R"json("})json");
+                "warning": )json" + Json("ports 3F8-3FF overlap COM1 (3F8-3FF), claimed in \"" + IoportsFixture("nested.txt") + "\"") +
+                       "}");
         QTest::newRow("free addresses, every one")
             << QStringList{"--free", "--json", "--ioports", IoportsFixture("two-free.txt")}
             << QByteArray(R"json({"free": ["360", "368"], "runs": [{"first": "360", "last": "368"}]})json");
@@ -366,7 +373,8 @@ private slots:
             << R"(--channel "9" is out of range)" << channels;
         QTest::newRow("listing that is not text")
             << QStringList{"--free", "--ioports", IoportsFixture("binary.txt")}
-            << IoportsFixture("binary.txt") + " is not a text file" << "so it is no list of I/O ports";
+            << "--ioports \"" + IoportsFixture("binary.txt") + "\" is not a text file, so it is no list of I/O ports"
+            << "; give a copy of /proc/ioports of the card's machine, made as root";
         QTest::newRow("sheet of a bad address") << QStringList{"--sheet", "unwritten.pdf", "--address", "3G0"}
                                                 << R"(--address "3G0" is not hexadecimal)" << hex;
         QTest::newRow("sheet of a bad channel") << QStringList{"--sheet", "unwritten.pdf", "--channel", "9"}
@@ -520,17 +528,17 @@ private slots:
         QTest::newRow("addresses hidden, two questions")
             << QStringList{"--address", "3F8", "--jumpers", "", "--ioports", hidden}
             << com1 + "\nBase address: 3F8\nports 3F8-3FF overlap COM1 (3F8-3FF)\n"
-            << "qx7700-setup: " + hidden +
-                   " gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly;
+            << "qx7700-setup: \"" + hidden +
+                   "\" gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly;
         QTest::newRow("missing") << QStringList{"--address", "3F8", "--ioports", missing} << com1
-                                 << "qx7700-setup: cannot read " + missing + " (No such file or directory)" +
+                                 << "qx7700-setup: cannot read \"" + missing + "\": no such file or directory" +
                                         commonOnly;
         QTest::newRow("empty") << QStringList{"--address", "3F8", "--ioports", empty} << com1
-                               << "qx7700-setup: " + empty + " lists no port ranges" + commonOnly;
+                               << "qx7700-setup: \"" + empty + "\" lists no port ranges" + commonOnly;
 
         QString ignored;
         for (int line : {3, 4, 6, 7, 9, 10, 12})
-            ignored += QString("qx7700-setup: %1: line %2 is not a port range such as \"03f8-03ff : serial\"; "
+            ignored += QString("qx7700-setup: \"%1\": line %2 is not a port range such as \"03f8-03ff : serial\"; "
                                "ignored\n")
                            .arg(malformed)
                            .arg(line);
