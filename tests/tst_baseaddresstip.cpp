@@ -1,5 +1,6 @@
 #include "IoportsFixture.h"
 #include "MachinePorts.h"
+#include "RejectedAddresses.h"
 #include "TMainForm.h"
 #include "TestMain.h"
 
@@ -21,8 +22,6 @@ void CompareHint(const QWidget* widget, const QString& hint)
 }
 
 const QString kCom1Tip = "ports 3F8-3FF overlap COM1 (3F8-3FF)\nnearest free address: 3E0 below";
-const QString kHowToType = "; give the base address in hexadecimal: digits 0-9 and A-F, no prefix or sign, at most 8 "
-                           "digits after any leading zeros, such as 2A8";
 
 } // namespace
 
@@ -145,14 +144,7 @@ private slots:
     // The box says why; the note and the overlap line, like the jumpers, stay with the last address.
     void invalidTextSaysWhyAndKeepsTheRest_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("why");
-
-        QTest::newRow("not hexadecimal") << "3G0" << R"("3G0" is not hexadecimal)";
-        QTest::newRow("prefix") << "0x3FF" << R"("0x3FF" is not hexadecimal)";
-        QTest::newRow("blank") << "3FF " << R"("3FF " is not hexadecimal)";
-        QTest::newRow("empty") << "" << R"("" is empty)";
-        QTest::newRow("too long") << "100000000" << R"("100000000" is too long)";
+        AddRejectedAddressRows();
     }
 
     void invalidTextSaysWhyAndKeepsTheRest()

@@ -2,6 +2,7 @@
 #include "IoportsFixture.h"
 #include "MachinePorts.h"
 #include "PdfTools.h"
+#include "RejectedAddresses.h"
 #include "SettingsSheet.h"
 #include "SmallTmpfs.h"
 #include "TMainForm.h"
@@ -130,8 +131,6 @@ private:
     QByteArray config_;
 };
 
-const QString kHowToType = "; give the base address in hexadecimal: digits 0-9 and A-F, no prefix or sign, at most 8 "
-                           "digits after any leading zeros, such as 2A8";
 
 } // namespace
 
@@ -267,21 +266,18 @@ private slots:
     // what the box says: nothing is copied or saved as if it were, and each says why.
     void noAddressKeepsNothing_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("why");
-
-        QTest::newRow("a slip") << "3G0" << R"("3G0" is not hexadecimal)";
-        QTest::newRow("Linux's prefix") << "0x2A8" << R"("0x2A8" is not hexadecimal)";
-        QTest::newRow("a leading blank") << " 2A8" << R"(" 2A8" is not hexadecimal)";
-        QTest::newRow("nine digits") << "123456789" << R"("123456789" is too long)";
+        AddRejectedAddressRows();
     }
 
     void noAddressKeepsNothing()
     {
-        QFETCH(QString, typed);
+        QFETCH(QString, text);
         QFETCH(QString, why);
         Paste(form->BaseEdit, "2A8");
-        Paste(form->BaseEdit, typed);
+        Paste(form->BaseEdit, text);
+        if (text.isEmpty())
+            QTest::keyClick(form->BaseEdit, Qt::Key_Backspace);
+        QCOMPARE(form->BaseEdit->Text(), text);
         const QString reason = "the Base Address box holds no address: " + why + kHowToType;
 
         form->CopySettings1->Click();
