@@ -32,7 +32,7 @@ struct UsageError {
 
 const QString kProgram = QStringLiteral("qx7700-setup");
 const QString kExitStatuses =
-    QStringLiteral("\nExit status: 0 when answered, 2 for bad input (said on standard error).\n");
+    QStringLiteral("\nExit status: 0 when answered, 2 for bad input or a sheet not written (said on standard error).\n");
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
