@@ -1,5 +1,7 @@
 #include "AddressProblem.h"
 
+#include "MessageText.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -12,15 +14,27 @@ bool IsHexDigit(QChar c)
 
 } // namespace
 
-// The decision is DecodeBaseAddress's; this only names what was wrong with a rejected text.
-QString AddressProblem(const QString& text)
+QStringView WithoutHexPrefix(QStringView text)
 {
+    if (text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
+        return text.sliced(2);
+    return text;
+}
+
+// The decision is DecodeBaseAddress's; this only names what was wrong with a rejected text.
+QString AddressProblem(const QString& text, HexPrefix prefix)
+{
+    const QStringView digits = prefix == HexPrefix::Accepted ? WithoutHexPrefix(text) : QStringView(text);
     const char* fault = "is too long";
     if (text.isEmpty())
         fault = "is empty";
-    else if (!std::all_of(text.begin(), text.end(), IsHexDigit))
+    else if (digits.isEmpty())
+        fault = "has no digits";
+    else if (!std::all_of(digits.begin(), digits.end(), IsHexDigit))
         fault = "is not hexadecimal";
-    return QStringLiteral("\"%1\" %2; give the base address in hexadecimal: digits 0-9 and A-F, no prefix or sign, "
-                          "at most 8 digits after any leading zeros, such as 2A8")
-        .arg(text, QLatin1String(fault));
+    const QString prefixRule =
+        prefix == HexPrefix::Accepted ? QStringLiteral("optionally after 0x, no sign") : QStringLiteral("no prefix or sign");
+    return QStringLiteral("%1 %2; give the base address in hexadecimal: digits 0-9 and A-F, %3, at most 8 digits "
+                          "after any leading zeros, such as 2A8")
+        .arg(Quoted(text), QLatin1String(fault), prefixRule);
 }

@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 
+#include "AddressProblem.h"
 #include "FreeAddresses.h"
 #include "IoportsFile.h"
 #include "JumperAnswers.h"
 #include "JumperLogic.h"
 #include "MachinePorts.h"
+#include "MessageText.h"
 #include "OptionSuggestion.h"
 #include "SheetCommand.h"
 
@@ -15,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <functional>
 #include <span>
 #include <vector>
@@ -29,11 +30,9 @@ struct UsageError {
     QString message;
 };
 
-const QString kAcceptedOptions = QStringLiteral(
-    "the options are --address HEX, --jumpers LIST, --channel 0-7, --free, --ioports FILE, --json, --sheet FILE, "
-    "--help and --version");
+const QString kProgram = QStringLiteral("qx7700-setup");
 const QString kExitStatuses =
-    QStringLiteral("\nExit status: 0 when answered, 2 for bad input (said on standard error).\n");
+    QStringLiteral("\nExit status: 0 when answered, 2 for bad input or a sheet not written (said on standard error).\n");
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
@@ -42,7 +41,7 @@ struct Options {
         QStringLiteral("address"),
         QStringLiteral("Shows which of the jumpers A3 to A9 to fit for the base address <hex>, such as 2A8 or 0x2A8, "
                        "and the address the card takes instead when it cannot take that one; warns when its ports "
-                       "are commonly in use or claimed on this machine."),
+                       "are commonly in use or claimed in this machine's /proc/ioports or the --ioports listing."),
         QStringLiteral("hex")};
     QCommandLineOption jumpers{
         QStringLiteral("jumpers"),
@@ -55,8 +54,8 @@ struct Options {
         QStringLiteral("number")};
     QCommandLineOption freeAddresses{QStringLiteral("free"),
                                      QStringLiteral("Lists the base addresses the card can take whose eight ports "
-                                                    "overlap no port commonly in use and none claimed on this "
-                                                    "machine.")};
+                                                    "overlap no port commonly in use and none claimed in this "
+                                                    "machine's /proc/ioports or the --ioports listing.")};
     QCommandLineOption ioports{
         QStringLiteral("ioports"),
         QStringLiteral("Reads the ports claimed on the card's machine from <file>, a copy of its /proc/ioports made "
@@ -66,7 +65,8 @@ struct Options {
     QCommandLineOption sheet{
         QStringLiteral("sheet"),
         QStringLiteral("Writes a one-page PDF settings sheet to <file> for --address and --channel, or for the card's "
-                       "start values where they are not given, checked against --ioports or this machine's ports."),
+                       "start values where they are not given, checked against --ioports or this machine's ports; "
+                       "whole or not at all, so an older file stays as it was when the sheet cannot be written."),
         QStringLiteral("file")};
 
     // The questions, in the order their answers are given.
@@ -77,42 +77,35 @@ struct Options {
     }
 };
 
-QString Quoted(const QString& text)
+// "a", "a and b", "a, b and c"
+QString Listed(QStringList items)
 {
-    return u'"' + text + u'"';
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-bool IsHexDigit(QChar c)
+// "--address HEX", "--free"
+QString Form(const QCommandLineOption& option)
 {
-    return c.unicode() < 128 && std::isxdigit(c.unicode());
+    const QString name = QStringLiteral("--") + option.names().last();
+    return option.valueName().isEmpty() ? name : name + u' ' + option.valueName().toUpper();
 }
 
-// Linux users write hexadecimal with 0x; the window's box keeps to bare digits.
-QStringView WithoutHexPrefix(QStringView text)
+// "the options are --address HEX, ..., --help and --version"
+QString AcceptedOptions(const Options& options)
 {
-    if (text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-        return text.sliced(2);
-    return text;
+    QStringList forms;
+    for (const QCommandLineOption* option : options.All())
+        forms.append(Form(*option));
+    return QStringLiteral("the options are ") + Listed(forms);
 }
 
-// Beyond the prefix, the decision is the window's own; this only names what was wrong with a
-// rejected text.
+// Beyond the prefix, the decision and its words are the window's own.
 DecodedBaseAddress ParseAddress(const QString& text)
 {
-    const QStringView digits = WithoutHexPrefix(text);
-    if (const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(digits))
+    if (const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(WithoutHexPrefix(text)))
         return *decoded;
-    const char* fault = "is too long";
-    if (text.isEmpty())
-        fault = "is empty";
-    else if (digits.isEmpty())
-        fault = "has no digits";
-    else if (!std::all_of(digits.begin(), digits.end(), IsHexDigit))
-        fault = "is not hexadecimal";
-    throw UsageError{QStringLiteral("--address %1 %2; give the base address in hexadecimal: digits 0-9 and A-F, "
-                                    "optionally after 0x, no sign, at most 8 digits after any leading zeros, such "
-                                    "as 2A8")
-                         .arg(Quoted(text), QLatin1String(fault))};
+    throw UsageError{QStringLiteral("--address ") + AddressProblem(text, HexPrefix::Accepted)};
 }
 
 // "A3".."A9" in any letter case gives 3..9.
@@ -136,9 +129,9 @@ BaseJumperStates ParseFittedJumpers(const QString& list)
         const QString name = item.trimmed();
         const std::optional<int> number = BaseJumperNumber(name);
         if (!number) {
-            throw UsageError{QStringLiteral("--jumpers: %1 is not a base-address jumper; name the fitted ones from A3 "
-                                            "to A9, separated by commas, such as A3,A5,A9")
-                                 .arg(Quoted(name))};
+            throw UsageError{QStringLiteral("--jumpers %1 holds %2, which is not a base-address jumper; name the "
+                                            "fitted ones from A3 to A9, separated by commas, such as A3,A5,A9")
+                                 .arg(Quoted(list), Quoted(name))};
         }
         closed[std::size_t(*number - kLowestBaseAddressBit)] = true;
     }
@@ -156,16 +149,22 @@ int ParseChannel(const QString& text)
         QStringLiteral("--channel %1 is %2; give an A/D channel number from 0 to 7").arg(Quoted(text), fault)};
 }
 
-// The questions asked, each once, in the order of Options::Questions, and nothing the options do
-// not name.
+// An option that takes a value, given twice, would leave one of its values unused.
+void RefuseRepeatedOptions(const QCommandLineParser& parser, const Options& options)
+{
+    for (const QCommandLineOption* option : options.All()) {
+        if (!option->valueName().isEmpty() && parser.values(*option).size() > 1)
+            throw UsageError{QStringLiteral("--%1 is given more than once; give it once").arg(option->names().last())};
+    }
+}
+
+// The questions asked, in the order of Options::Questions, and nothing the options do not name.
 std::vector<const QCommandLineOption*> AskedQuestions(const QCommandLineParser& parser, const Options& options)
 {
     const QStringList arguments = parser.positionalArguments();
-    if (!arguments.isEmpty())
-        throw UsageError{QStringLiteral("unexpected argument %1; %2").arg(Quoted(arguments.first()), kAcceptedOptions)};
-    for (const QCommandLineOption* option : {&options.address, &options.jumpers, &options.channel, &options.ioports}) {
-        if (parser.values(*option).size() > 1)
-            throw UsageError{QStringLiteral("--%1 is given more than once; give it once").arg(option->names().first())};
+    if (!arguments.isEmpty()) {
+        throw UsageError{QStringLiteral("%1 follows no option; give each value after its option: %2")
+                             .arg(Quoted(arguments.first()), AcceptedOptions(options))};
     }
     std::vector<const QCommandLineOption*> asked;
     for (const QCommandLineOption* question : options.Questions()) {
@@ -186,12 +185,14 @@ std::vector<PortRange> KnownPorts(const QCommandLineParser& parser, const Option
     const QString path = parser.isSet(options.ioports) ? parser.value(options.ioports)
                                                        : QString::fromLatin1(kKernelIoports);
     const MachinePortClaims machine = ReadIoportsFile(path);
-    if (!machine.refusal.isEmpty())
-        throw UsageError{machine.refusal};
+    if (!machine.refusal.isEmpty()) {
+        throw UsageError{(parser.isSet(options.ioports) ? QStringLiteral("--ioports ") : QString()) + machine.refusal +
+                         QStringLiteral("; give a copy of /proc/ioports of the card's machine, made as root")};
+    }
     QTextStream error(stderr);
     for (const QString& line : machine.warnings + QStringList{machine.notice}) {
         if (!line.isEmpty())
-            error << QCoreApplication::applicationName() << QStringLiteral(": ") << line << u'\n';
+            error << kProgram << QStringLiteral(": ") << line << u'\n';
     }
     return KnownPortRanges(machine.claimed);
 }
@@ -249,8 +250,11 @@ QString Answers(const QCommandLineParser& parser, const Options& options)
 QString Sheet(const QCommandLineParser& parser, const Options& options)
 {
     for (const QCommandLineOption* other : {&options.jumpers, &options.freeAddresses, &options.json}) {
-        if (parser.isSet(*other))
-            throw UsageError{QStringLiteral("--sheet takes only --address, --channel and --ioports")};
+        if (parser.isSet(*other)) {
+            throw UsageError{QStringLiteral("--sheet takes only --address, --channel and --ioports; ask for --%1 "
+                                            "apart, without --sheet")
+                                 .arg(other->names().last())};
+        }
     }
     if (parser.isSet(options.ioports))
         ReadMachinePortClaimsFrom(parser.value(options.ioports));
@@ -262,37 +266,98 @@ QString Sheet(const QCommandLineParser& parser, const Options& options)
     }
     const int channel = parser.isSet(options.channel) ? ParseChannel(parser.value(options.channel)) : -1;
     const QString file = parser.value(options.sheet);
-    if (const QString fault = WriteSheetCommand(file, address, channel); !fault.isEmpty())
-        throw UsageError{QStringLiteral("--sheet %1: %2").arg(Quoted(file), fault)};
+    if (const QString fault = WriteSheetCommand(file, address, channel); !fault.isEmpty()) {
+        throw UsageError{QStringLiteral("--sheet %1 is not written: %2; give a file in a folder that exists, can be "
+                                        "written and has room")
+                             .arg(Quoted(file), fault)};
+    }
     return {};
+}
+
+// Qt's help, named as the program is installed rather than by the path it was started from.
+QString Help(const QCommandLineParser& parser)
+{
+    QString help = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
+    if (help.startsWith(usage))
+        help.replace(0, usage.size(), QStringLiteral("Usage: ") + kProgram);
+    return help + kExitStatuses;
 }
 
 QString Output(const QCommandLineParser& parser, const Options& options)
 {
     if (parser.isSet(options.help))
-        return parser.helpText() + kExitStatuses;
+        return Help(parser);
     if (parser.isSet(options.version))
-        return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        return kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n';
+    RefuseRepeatedOptions(parser, options);
     if (parser.isSet(options.sheet))
         return Sheet(parser, options);
     return Answers(parser, options);
 }
 
-// Qt's own message, or for one mistyped long option the option it most likely meant.
-QString ParseFault(const QCommandLineParser& parser, const Options& options)
+// "--address=2A8" and "-h" name "address" and "h".
+QString OptionName(const QString& argument)
 {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.size() == 1) {
-        QStringList known;
-        for (const QCommandLineOption* option : options.All())
-            known.append(option->names().last());
-        if (const std::optional<QString> meant = SuggestedOption(unknown.first(), known))
-            return QStringLiteral("unknown option --%1; did you mean --%2?").arg(unknown.first(), *meant);
+    qsizetype dashes = 0;
+    while (dashes < argument.size() && argument[dashes] == u'-')
+        ++dashes;
+    return argument.sliced(dashes).section(u'=', 0, 0);
+}
+
+const QCommandLineOption* OptionNamed(const QString& name, const Options& options)
+{
+    for (const QCommandLineOption* option : options.All()) {
+        if (option->names().contains(name))
+            return option;
     }
-    QString fault = parser.errorText();
-    if (fault.endsWith(u'.'))
-        fault.chop(1);
-    return fault + QStringLiteral("; ") + kAcceptedOptions;
+    return nullptr;
+}
+
+// The argument in which the parser met the option name, as it was typed: "--ADDRESS", "--chanel=5".
+QString AsTyped(const QString& name, const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(u'-') && OptionName(argument) == name)
+            return argument;
+    }
+    return QStringLiteral("--") + name;
+}
+
+// Each mistyped option with the option it most likely meant, or when one has none, every option.
+QString UnknownOptionsFault(const QStringList& unknown, const QStringList& arguments, const Options& options)
+{
+    QStringList known;
+    for (const QCommandLineOption* option : options.All())
+        known.append(option->names().last());
+    QStringList typed;
+    QStringList meant;
+    for (const QString& name : unknown) {
+        typed.append(AsTyped(name, arguments));
+        if (const std::optional<QString> suggestion = SuggestedOption(name, known))
+            meant.append(QStringLiteral("--") + *suggestion);
+    }
+    const QString fault = Listed(typed) + (typed.size() == 1 ? QStringLiteral(" is not an option") : QStringLiteral(" are not options"));
+    if (meant.size() == typed.size())
+        return fault + QStringLiteral("; did you mean ") + Listed(meant) + u'?';
+    return fault + QStringLiteral("; ") + AcceptedOptions(options);
+}
+
+// Qt's parser fails for unknown options, for a value given to an option that takes none, and for
+// an option left without its value at the end; each is said here in the program's own words.
+QString ParseFault(const QCommandLineParser& parser, const Options& options, const QStringList& arguments)
+{
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+        return UnknownOptionsFault(unknown, arguments, options);
+    for (const QString& argument : arguments) {
+        const QCommandLineOption* option = OptionNamed(OptionName(argument), options);
+        if (argument.startsWith(u'-') && option && option->valueName().isEmpty() && argument.contains(u'='))
+            return QStringLiteral("%1 takes no value; give %2 alone").arg(argument, Form(*option));
+    }
+    const QString& last = arguments.last();
+    if (const QCommandLineOption* option = OptionNamed(OptionName(last), options))
+        return QStringLiteral("%1 needs a value; give it as %2").arg(last, Form(*option));
+    return parser.errorText();
 }
 
 } // namespace
@@ -301,7 +366,7 @@ int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
 {
     // The core application only: a question on the command line must not need a display.
     const std::unique_ptr<QCoreApplication> application = CommandLineApplication(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("qx7700-setup"));
+    QCoreApplication::setApplicationName(kProgram);
     QCoreApplication::setApplicationVersion(QStringLiteral(QX_VERSION));
 
     const Options options;
@@ -317,11 +382,11 @@ int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
 
     try {
         if (!parser.parse(QStringList{QCoreApplication::arguments().constFirst()} + arguments))
-            throw UsageError{ParseFault(parser, options)};
+            throw UsageError{ParseFault(parser, options, arguments)};
         QTextStream(stdout) << Output(parser, options);
         return 0;
     } catch (const UsageError& error) {
-        QTextStream(stderr) << QCoreApplication::applicationName() << QStringLiteral(": ") << error.message << u'\n';
+        QTextStream(stderr) << kProgram << QStringLiteral(": ") << error.message << u'\n';
         return kBadInput;
     }
 }

@@ -16,16 +16,24 @@ std::vector<quint32> FreeBaseAddresses(std::span<const PortRange> known)
     return free;
 }
 
-QString FreeAddressRuns(const std::vector<quint32>& free)
+std::vector<AddressRun> AddressRuns(const std::vector<quint32>& free)
 {
-    QStringList runs;
+    std::vector<AddressRun> runs;
     for (std::size_t start = 0; start < free.size();) {
         std::size_t end = start;
         while (end + 1 < free.size() && free[end + 1] == free[end] + kCardPortCount)
             ++end;
-        runs.append(end == start ? Hex(free[start]) : Hex(free[start]) + u'-' + Hex(free[end]));
+        runs.push_back({free[start], free[end]});
         start = end + 1;
     }
+    return runs;
+}
+
+QString FreeAddressRuns(const std::vector<quint32>& free)
+{
+    QStringList runs;
+    for (const AddressRun& run : AddressRuns(free))
+        runs.append(run.first == run.last ? Hex(run.first) : Hex(run.first) + u'-' + Hex(run.last));
     return runs.isEmpty() ? QStringLiteral("none") : runs.join(QStringLiteral(", "));
 }
 

@@ -10,7 +10,16 @@
 // none of known, in ascending order.
 std::vector<quint32> FreeBaseAddresses(std::span<const PortRange> known);
 
-// Runs of consecutive addresses, compactly: "100-168, 178-1E8, 1F8"; "none" for none.
+// Consecutive free addresses, from first to last; a single one has first equal to last.
+struct AddressRun {
+    quint32 first;
+    quint32 last;
+};
+
+// free in runs of consecutive addresses, in ascending order.
+std::vector<AddressRun> AddressRuns(const std::vector<quint32>& free);
+
+// The runs, compactly: "100-168, 178-1E8, 1F8"; "none" for none.
 QString FreeAddressRuns(const std::vector<quint32>& free);
 
 struct NearestFreeAddresses {

@@ -1,6 +1,7 @@
 #include "IoportsFile.h"
 
 #include "IoportsListing.h"
+#include "MessageText.h"
 
 #include <QFile>
 
@@ -15,35 +16,38 @@ const QString kCommonOnly = QStringLiteral("; only the ports machines commonly u
 MachinePortClaims ReadIoportsFile(const QString& path)
 {
     MachinePortClaims claims;
+    const QString named = Quoted(path);
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.read(kIoportsSizeLimit + 1);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        claims.notice = QStringLiteral("cannot read %1 (%2)").arg(path, file.errorString()) + kCommonOnly;
+        claims.notice = QStringLiteral("cannot read %1: %2").arg(named, AfterColon(file.errorString())) + kCommonOnly;
         return claims;
     }
     if (bytes.size() > kIoportsSizeLimit) {
-        claims.refusal = QStringLiteral("%1 is larger than 1 MiB, so it is no list of I/O ports").arg(path);
+        claims.refusal = QStringLiteral("%1 is larger than 1 MiB, so it is no list of I/O ports").arg(named);
         return claims;
     }
     const std::optional<QString> text = IoportsText(bytes);
     if (!text) {
-        claims.refusal = QStringLiteral("%1 is not a text file, so it is no list of I/O ports").arg(path);
+        claims.refusal = QStringLiteral("%1 is not a text file, so it is no list of I/O ports").arg(named);
         return claims;
     }
 
-    const IoportsListing listing = ReadIoportsListing(*text);
+    // The kernel's listing is the machine the program runs on; any other file, the one given.
+    const QString claimedIn = path == QLatin1String(kKernelIoports) ? QStringLiteral("this machine's %1").arg(path) : named;
+    const IoportsListing listing = ReadIoportsListing(*text, claimedIn);
     claims.claimed = listing.claimed;
     for (const QString& warning : listing.ignoredLines)
-        claims.warnings.append(path + QStringLiteral(": ") + warning);
+        claims.warnings.append(named + QStringLiteral(": ") + warning);
     if (listing.addressesHidden) {
         claims.notice = QStringLiteral("%1 gives every range as 0000-0000, as the kernel does for users other than "
                                        "root")
-                            .arg(path) +
+                            .arg(named) +
                         kCommonOnly;
     } else if (listing.empty) {
-        claims.notice = QStringLiteral("%1 lists no port ranges").arg(path) + kCommonOnly;
+        claims.notice = QStringLiteral("%1 lists no port ranges").arg(named) + kCommonOnly;
     }
     return claims;
 }

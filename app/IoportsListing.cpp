@@ -10,7 +10,7 @@ namespace {
 constexpr qsizetype kMaxSignificantDigits = 16;
 
 // "  03f8-03ff : serial" after any indentation; nullopt for anything else.
-std::optional<PortRange> RangeOfLine(QStringView line)
+std::optional<PortRange> RangeOfLine(QStringView line, const QString& claimedIn)
 {
     while (!line.isEmpty() && line.front() == u' ')
         line = line.sliced(1);
@@ -23,7 +23,7 @@ std::optional<PortRange> RangeOfLine(QStringView line)
     const QStringView name = line.sliced(separator + 3);
     if (!first || !last || *first > *last || name.trimmed().isEmpty())
         return std::nullopt;
-    return PortRange{*first, *last, name.toString(), true};
+    return PortRange{*first, *last, name.toString(), claimedIn};
 }
 
 bool IsBusWindow(const PortRange& range)
@@ -44,7 +44,7 @@ std::optional<QString> IoportsText(const QByteArray& bytes)
     return text;
 }
 
-IoportsListing ReadIoportsListing(QStringView text)
+IoportsListing ReadIoportsListing(QStringView text, const QString& claimedIn)
 {
     IoportsListing listing;
     bool allZero = true;
@@ -55,7 +55,7 @@ IoportsListing ReadIoportsListing(QStringView text)
             line.chop(1);
         if (line.trimmed().isEmpty())
             continue;
-        const std::optional<PortRange> range = RangeOfLine(line);
+        const std::optional<PortRange> range = RangeOfLine(line, claimedIn);
         if (!range) {
             listing.ignoredLines.append(
                 QStringLiteral("line %1 is not a port range such as \"03f8-03ff : serial\"; ignored").arg(number));

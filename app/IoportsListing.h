@@ -29,4 +29,5 @@ struct IoportsListing {
 // The text of a listing: UTF-8 without NUL bytes (the kernel writes ASCII); nullopt for other bytes.
 std::optional<QString> IoportsText(const QByteArray& bytes);
 
-IoportsListing ReadIoportsListing(QStringView text);
+// claimedIn names the listing in what is said about its ranges (PortRange::claimedIn); not empty.
+IoportsListing ReadIoportsListing(QStringView text, const QString& claimedIn);

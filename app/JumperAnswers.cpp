@@ -56,7 +56,7 @@ void AddAddressNotes(JumperAnswer& answer, const DecodedBaseAddress& decoded, st
             {QStringLiteral("name"), range.name},
             {QStringLiteral("first"), PortText(range.first)},
             {QStringLiteral("last"), PortText(range.last)},
-            {QStringLiteral("claimed"), range.claimedHere},
+            {QStringLiteral("claimed"), !range.claimedIn.isEmpty()},
         });
     }
     answer.json.insert(QStringLiteral("address"), Hex(decoded.address));
@@ -89,9 +89,13 @@ JumperAnswer FreeAnswer(const std::vector<quint32>& free)
     QJsonArray addresses;
     for (quint32 base : free)
         addresses.append(Hex(base));
+    QJsonArray runs;
+    for (const AddressRun& run : AddressRuns(free))
+        runs.append(QJsonObject{{QStringLiteral("first"), Hex(run.first)}, {QStringLiteral("last"), Hex(run.last)}});
     JumperAnswer answer;
     answer.text = QStringLiteral("Free base addresses: %1\n").arg(FreeAddressRuns(free));
     answer.json.insert(QStringLiteral("free"), addresses);
+    answer.json.insert(QStringLiteral("runs"), runs);
     return answer;
 }
 

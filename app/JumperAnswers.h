@@ -38,7 +38,8 @@ QString JumperLines(const char* prefix, int firstNumber, const std::array<bool, 
 JumperAnswer AddressAnswer(const DecodedBaseAddress& decoded, std::span<const PortRange> known);
 // The address that a set of fitted base jumpers gives, as the window's box would show it.
 JumperAnswer JumpersAnswer(const DecodedBaseAddress& decoded, std::span<const PortRange> known);
-// The base addresses whose ports overlap none of the known ranges, in ascending order.
+// The base addresses whose ports overlap none of the known ranges, in ascending order: as runs in
+// the text, and in the JSON both as runs and one by one.
 JumperAnswer FreeAnswer(const std::vector<quint32>& free);
 // channel is 0..7.
 JumperAnswer ChannelAnswer(int channel);

@@ -35,8 +35,8 @@ std::optional<QString> SuggestedOption(const QString& typed, const QStringList& 
     qsizetype bestDistance = 0;
     bool tied = false;
     for (const QString& option : known) {
-        const qsizetype distance = EditDistance(typed, option);
-        if (distance > kCloseEnough && !(typed.size() > 1 && option.startsWith(typed)))
+        const qsizetype distance = EditDistance(typed.toLower(), option.toLower());
+        if (distance > kCloseEnough && !(typed.size() > 1 && option.startsWith(typed, Qt::CaseInsensitive)))
             continue;
         if (!best || distance < bestDistance) {
             best = option;

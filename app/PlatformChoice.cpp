@@ -7,8 +7,8 @@
 namespace {
 
 const QString kNoDisplay =
-    QStringLiteral("qx7700-setup needs a display for its window: start it as xvfb-run -a qx7700-setup, or get the "
-                   "answers without a window on the command line (qx7700-setup --help).");
+    QStringLiteral("qx7700-setup: the window needs a display; start it as xvfb-run -a qx7700-setup, or get the "
+                   "answers without a window on the command line (qx7700-setup --help)");
 const QString kWaylandOnly =
     QStringLiteral("qx7700-setup: this Wayland session has no X server (XWayland), so the compositor places the "
                    "popups: they may not open beside the areas they explain, nor where they were left.");

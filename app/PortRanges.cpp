@@ -1,5 +1,7 @@
 #include "PortRanges.h"
 
+#include <algorithm>
+
 namespace {
 
 // Taken from the I/O address map of the IBM Personal Computer AT Technical Reference (system
@@ -57,7 +59,16 @@ std::span<const PortRange> CommonPortRanges()
 std::vector<PortRange> KnownPortRanges(std::span<const PortRange> claimed)
 {
     std::vector<PortRange> known = CommonTable();
-    known.insert(known.end(), claimed.begin(), claimed.end());
+    const auto commonCount = std::ptrdiff_t(known.size());
+    for (const PortRange& claim : claimed) {
+        const auto same = std::find_if(known.begin(), known.begin() + commonCount, [&](const PortRange& range) {
+            return range.first == claim.first && range.last == claim.last && range.claimedIn.isEmpty();
+        });
+        if (same != known.begin() + commonCount)
+            same->claimedIn = claim.claimedIn;
+        else
+            known.push_back(claim);
+    }
     return known;
 }
 
@@ -88,12 +99,12 @@ QString PortOverlapSentence(quint32 base, std::span<const PortRange> overlaps)
     std::vector<const PortRange*> common;
     std::vector<const PortRange*> claimed;
     for (const PortRange& range : overlaps)
-        (range.claimedHere ? claimed : common).push_back(&range);
+        (range.claimedIn.isEmpty() ? common : claimed).push_back(&range);
     QString sentence = QStringLiteral("ports %1 overlap ").arg(PortSpanText(base, LastCardPort(base)));
     sentence += RangeList(common);
     if (!common.empty() && !claimed.empty())
         sentence += QStringLiteral(" and ");
     if (!claimed.empty())
-        sentence += RangeList(claimed) + QStringLiteral(", claimed on this machine");
+        sentence += RangeList(claimed) + QStringLiteral(", claimed in ") + claimed.front()->claimedIn;
     return sentence;
 }

@@ -4,8 +4,9 @@
 #include "MachinePorts.h"
 #include "PortOverlapHint.h"
 #include "TMainForm.h"
+#include "WholeFile.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -147,12 +148,15 @@ bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const 
     return true;
 }
 
+// The whole sheet is drawn before the file is touched, so a sheet that cannot be drawn costs no file.
 QString SaveSettingsSheet(TMainForm& form, const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!WriteSettingsSheet(file, ReadShownSettings(form), RenderSheetPictures(form), form.font(), QDate::currentDate()))
+    const ShownSettings settings = ReadShownSettings(form);
+    if (const QString reason = NoAddressReason(settings); !reason.isEmpty())
+        return reason;
+    QBuffer sheet;
+    sheet.open(QIODevice::WriteOnly);
+    if (!WriteSettingsSheet(sheet, settings, RenderSheetPictures(form), form.font(), QDate::currentDate()))
         return QStringLiteral("the sheet could not be drawn");
-    return {};
+    return WriteWholeFile(fileName, sheet.data());
 }

@@ -25,6 +25,7 @@ SheetPictures RenderSheetPictures(TMainForm& form);
 bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const SheetPictures& pictures,
                         const QFont& font, QDate date);
 
-// The sheet of what the window shows, dated today, written to fileName; the reason when it
-// cannot be written, or else an empty text.
+// The sheet of what the window shows, dated today, written to fileName as a whole or not at all
+// (WriteWholeFile). Returns why it is not written, also when the base-address box holds no
+// address (NoAddressReason), or else an empty text.
 QString SaveSettingsSheet(TMainForm& form, const QString& fileName);

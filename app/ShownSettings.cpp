@@ -1,5 +1,6 @@
 #include "ShownSettings.h"
 
+#include "AddressProblem.h"
 #include "JumperAnswers.h"
 #include "MachinePorts.h"
 #include "PortOverlapHint.h"
@@ -17,19 +18,22 @@ ShownSettings ReadShownSettings(const TMainForm& form)
     return settings;
 }
 
+QString NoAddressReason(const ShownSettings& settings)
+{
+    if (DecodeBaseAddress(settings.typedAddress))
+        return {};
+    return QStringLiteral("the Base Address box holds no address: ") + AddressProblem(settings.typedAddress, HexPrefix::Refused);
+}
+
 quint32 SetAddress(const ShownSettings& settings)
 {
     return DecodeBaseAddress(EncodeBaseAddress(settings.baseJumpers))->address;
 }
 
-// An invalid text leaves the jumpers at the last address, so the two can differ.
 QString BaseAddressText(const ShownSettings& settings)
 {
     const QString set = Hex(SetAddress(settings));
-    const std::optional<DecodedBaseAddress> typed = DecodeBaseAddress(settings.typedAddress);
-    if (!typed)
-        return QStringLiteral("%1 (the box reads \"%2\", which is not an address)").arg(set, settings.typedAddress);
-    if (settings.typedAddress.toUInt(nullptr, 16) == typed->address)
+    if (settings.typedAddress.toUInt(nullptr, 16) == DecodeBaseAddress(settings.typedAddress).value().address)
         return set;
     return QStringLiteral("%1 as typed, set as %2").arg(settings.typedAddress, set);
 }
@@ -55,6 +59,8 @@ QString SettingsTitle(const ShownSettings& settings)
 
 QString SettingsText(const ShownSettings& settings)
 {
+    if (const QString reason = NoAddressReason(settings); !reason.isEmpty())
+        return SettingsTitle(settings) + QStringLiteral(": none, as ") + reason + u'\n';
     QString text = SettingsTitle(settings) + u'\n';
     text += QStringLiteral("Base address: %1\n").arg(BaseAddressText(settings));
     text += JumperLines("A", kLowestBaseAddressBit, settings.baseJumpers);

@@ -179,8 +179,13 @@ void TMainForm::CopySettings1Click(TComponent*)
     QGuiApplication::clipboard()->setText(SettingsText(ReadShownSettings(*this)));
 }
 
+// A box that holds no address is said before a file is asked for: nothing would be written to it.
 void TMainForm::SaveSettingsSheet1Click(TComponent*)
 {
+    if (const QString reason = NoAddressReason(ReadShownSettings(*this)); !reason.isEmpty()) {
+        MessageBox(QStringLiteral("The settings sheet is not saved, as %1.").arg(reason), Caption(), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString fileName = AskSheetFileName(QDir(folder).filePath(SetSup->CardName() + QStringLiteral(" settings.pdf")));
     if (fileName.isEmpty())

@@ -16,10 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(bytes.contains('\0') || QString::fromUtf8(bytes).toUtf8() != bytes);
         return 0;
     }
-    const IoportsListing listing = ReadIoportsListing(*text);
+    const QString claimedIn = QStringLiteral("the input");
+    const IoportsListing listing = ReadIoportsListing(*text, claimedIn);
 
     for (const PortRange& range : listing.claimed) {
-        FUZZ_REQUIRE(range.claimedHere);
+        FUZZ_REQUIRE(range.claimedIn == claimedIn);
         FUZZ_REQUIRE(range.first <= range.last && range.first <= kHighestBase + kCardPortCount - 1);
         FUZZ_REQUIRE(!range.name.trimmed().isEmpty() && !range.name.contains(u'\n'));
         FUZZ_REQUIRE(!range.name.startsWith(QStringLiteral("PCI Bus ")));
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(listing.ignoredLines.size() <= lines);
 
     // A final newline ends the last line; it is no line of its own.
-    const IoportsListing ended = ReadIoportsListing(*text + u'\n');
+    const IoportsListing ended = ReadIoportsListing(*text + u'\n', claimedIn);
     FUZZ_REQUIRE(ended.claimed.size() == listing.claimed.size() && ended.ignoredLines == listing.ignoredLines);
 
     const std::vector<quint32> commonFree = FreeBaseAddresses(CommonPortRanges());

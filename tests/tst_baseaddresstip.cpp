@@ -1,5 +1,6 @@
 #include "IoportsFixture.h"
 #include "MachinePorts.h"
+#include "RejectedAddresses.h"
 #include "TMainForm.h"
 #include "TestMain.h"
 
@@ -21,8 +22,6 @@ void CompareHint(const QWidget* widget, const QString& hint)
 }
 
 const QString kCom1Tip = "ports 3F8-3FF overlap COM1 (3F8-3FF)\nnearest free address: 3E0 below";
-const QString kHowToType = "; give the base address in hexadecimal: digits 0-9 and A-F, no prefix or sign, at most 8 "
-                           "digits after any leading zeros, such as 2A8";
 
 } // namespace
 
@@ -101,25 +100,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("tip");
 
-        const QString hiddenNotice = IoportsFixture("hidden.txt") +
-                                     " gives every range as 0000-0000, as the kernel does for users other than root; "
+        const QString hiddenNotice = '"' + IoportsFixture("hidden.txt") +
+                                     "\" gives every range as 0000-0000, as the kernel does for users other than root; "
                                      "only the ports machines commonly use are checked";
+        const QString nested = '"' + IoportsFixture("nested.txt") + '"';
         QTest::newRow("claimed only") << "nested.txt" << "2A8"
-                                      << "ports 2A8-2AF overlap serial (2A8-2AF), claimed on this machine\n"
-                                         "nearest free addresses: 2A0 below, 2B0 above";
-        QTest::newRow("claimed and common") << "nested.txt" << "3F8"
-                                            << "ports 3F8-3FF overlap COM1 (3F8-3FF) and serial (3F8-3FF), claimed on "
-                                               "this machine\nnearest free address: 3E0 below";
+                                      << "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + nested +
+                                             "\nnearest free addresses: 2A0 below, 2B0 above";
+        QTest::newRow("a common range, claimed") << "nested.txt" << "3F8"
+                                                 << "ports 3F8-3FF overlap COM1 (3F8-3FF), claimed in " + nested +
+                                                        "\nnearest free address: 3E0 below";
         QTest::newRow("nearest free skips a claimed block")
             << "nested.txt" << "F8"
-            << "ports F8-FF overlap system board (0-FF) and fpu (F0-FF), claimed on this machine\n"
-               "nearest free address: 108 above";
+            << "ports F8-FF overlap system board (0-FF) and fpu (F0-FF), claimed in " + nested +
+                   "\nnearest free address: 108 above";
         QTest::newRow("hidden addresses, free address") << "hidden.txt" << "300" << hiddenNotice;
         QTest::newRow("hidden addresses, common range")
             << "hidden.txt" << "3F8" << "ports 3F8-3FF overlap COM1 (3F8-3FF)\nnearest free address: 3E0 below\n" +
                                             hiddenNotice;
         QTest::newRow("not text") << "binary.txt" << "300"
-                                  << IoportsFixture("binary.txt") + " is not a text file, so it is no list of I/O ports";
+                                  << '"' + IoportsFixture("binary.txt") + "\" is not a text file, so it is no list of I/O ports";
     }
 
     void namesPortsClaimedOnTheMachine()
@@ -133,17 +133,18 @@ private slots:
         CompareHint(form->BaseLabelOverlap, tip);
     }
 
+    // A claim on exactly a range machines commonly use is one overlap, not that range and one more.
+    void claimOnACommonRangeIsOneOverlap()
+    {
+        ReadMachinePortClaimsFrom(IoportsFixture("nested.txt"));
+        Paste(form->BaseEdit, "3F8");
+        QCOMPARE(form->BaseLabelOverlap->Caption(), QString("Overlaps COM1"));
+    }
+
     // The box says why; the note and the overlap line, like the jumpers, stay with the last address.
     void invalidTextSaysWhyAndKeepsTheRest_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("why");
-
-        QTest::newRow("not hexadecimal") << "3G0" << R"("3G0" is not hexadecimal)";
-        QTest::newRow("prefix") << "0x3FF" << R"("0x3FF" is not hexadecimal)";
-        QTest::newRow("blank") << "3FF " << R"("3FF " is not hexadecimal)";
-        QTest::newRow("empty") << "" << R"("" is empty)";
-        QTest::newRow("too long") << "100000000" << R"("100000000" is too long)";
+        AddRejectedAddressRows();
     }
 
     void invalidTextSaysWhyAndKeepsTheRest()
@@ -172,12 +173,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("explanation");
 
-        const QString steps = "The card decodes addresses in steps of 8, from 0 to 3F8";
-        QTest::newRow("between two steps") << "2A9" << steps + ", so 2A9 is set as 2A8.";
-        QTest::newRow("leading zeros and lower case") << "002a9" << steps + ", so 2A9 is set as 2A8.";
-        QTest::newRow("beyond the last step") << "7FF" << steps + ", so 7FF is set as 3F8.";
-        QTest::newRow("beyond the address bits") << "400" << steps + ", so 400 is set as 0.";
-        QTest::newRow("zero, which the note shows") << "000" << steps + "; 0 is one of them.";
+        const QString bits = "The card decodes address bits 3 to 9 only, so it takes multiples of 8 from 0 to 3F8";
+        QTest::newRow("between two multiples") << "2A9" << bits + ", and 2A9 is set as 2A8.";
+        QTest::newRow("leading zeros and lower case") << "002a9" << bits + ", and 2A9 is set as 2A8.";
+        QTest::newRow("the last port below the wrap") << "3FF" << bits + ", and 3FF is set as 3F8.";
+        QTest::newRow("the first address that wraps") << "400" << bits + ", and 400 wraps to 0.";
+        QTest::newRow("wraps, then rounds down") << "7FF" << bits + ", and 7FF wraps to 3F8.";
+        QTest::newRow("a long address wraps") << "12345678" << bits + ", and 12345678 wraps to 278.";
+        QTest::newRow("zero, which the note shows") << "000" << bits + "; 0 is one of them.";
         QTest::newRow("a step needs no note") << "2A8" << "";
     }
 

@@ -1,11 +1,18 @@
 #include "IoportsFixture.h"
 #include "PdfTools.h"
+#include "SmallTmpfs.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
@@ -72,6 +79,27 @@ QStringList ManualOptions(const QString& page)
         options << QString(shown).replace(QStringLiteral("\\-"), QStringLiteral("-"));
     }
     return options;
+}
+
+// text as a JSON string, quotes and all.
+QByteArray Json(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.sliced(1, array.size() - 2);
+}
+
+// The JSON of --free for the runs given, first and last address of each: the runs, then every
+// address in them.
+QByteArray FreeJson(std::initializer_list<std::pair<int, int>> runs)
+{
+    QJsonArray runObjects;
+    QJsonArray addresses;
+    for (const auto& [first, last] : runs) {
+        runObjects.append(QJsonObject{{"first", QString::number(first, 16).toUpper()}, {"last", QString::number(last, 16).toUpper()}});
+        for (int address = first; address <= last; address += 8)
+            addresses.append(QString::number(address, 16).toUpper());
+    }
+    return QJsonDocument(QJsonObject{{"free", addresses}, {"runs", runObjects}}).toJson();
 }
 
 } // namespace
@@ -141,10 +169,11 @@ private slots:
             << "Free base addresses: 108-168, 178-1E8, 1F8, 208-270, 280-2A0, 2B0-2E0, 2F0, 300-368, 380-3A8, 3E0\n";
         QTest::newRow("address claimed on a machine")
             << QStringList{"--address", "2A8", "--ioports", IoportsFixture("nested.txt")}
-            << a2a8 + "ports 2A8-2AF overlap serial (2A8-2AF), claimed on this machine\n";
+            << a2a8 + "ports 2A8-2AF overlap serial (2A8-2AF), claimed in \"" + IoportsFixture("nested.txt") + "\"\n";
         QTest::newRow("name with a colon, and a common range besides")
             << QStringList{"--jumpers", "A4,A5,A6,A7,A8,A9", "--ioports", IoportsFixture("nested.txt")}
-            << "Base address: 8\nports 8-F overlap system board (0-FF) and dma1 (0-1F), claimed on this machine\n";
+            << "Base address: 8\nports 8-F overlap system board (0-FF) and dma1 (0-1F), claimed in \"" +
+                   IoportsFixture("nested.txt") + "\"\n";
         QTest::newRow("the channel reads no listing")
             << QStringList{"--channel", "5", "--ioports", IoportsFixture("binary.txt")} << ch5;
     }
@@ -193,12 +222,16 @@ private slots:
             << QStringList{"--json", "--address", "0x3F8", "--ioports", IoportsFixture("nested.txt")}
             << QByteArray(R"json({"address": "3F8", "feedback": "",
                 "jumpers": {"A3": "open", "A4": "open", "A5": "open", "A6": "open", "A7": "open", "A8": "open", "A9": "open"},
-                "overlaps": [{"name": "COM1", "first": "3F8", "last": "3FF", "claimed": false},
-                             {"name": "serial", "first": "3F8", "last": "3FF", "claimed": true}],
-                "warning": "ports 3F8-3FF overlap COM1 (3F8-3FF) and serial (3F8-3FF), claimed on this machine"})json");
+                "overlaps": [{"name": "COM1", "first": "3F8", "last": "3FF", "claimed": true}],
+                "warning": )json" + Json("ports 3F8-3FF overlap COM1 (3F8-3FF), claimed in \"" + IoportsFixture("nested.txt") + "\"") +
+                       "}");
         QTest::newRow("free addresses, every one")
             << QStringList{"--free", "--json", "--ioports", IoportsFixture("two-free.txt")}
-            << QByteArray(R"json({"free": ["360", "368"]})json");
+            << QByteArray(R"json({"free": ["360", "368"], "runs": [{"first": "360", "last": "368"}]})json");
+        QTest::newRow("free addresses, in runs and one by one")
+            << QStringList{"--free", "--json", "--ioports", IoportsFixture("nested.txt")}
+            << FreeJson({{0x108, 0x168}, {0x178, 0x1E8}, {0x1F8, 0x1F8}, {0x208, 0x270}, {0x280, 0x2A0}, {0x2B0, 0x2E0},
+                         {0x2F0, 0x2F0}, {0x300, 0x368}, {0x380, 0x3A8}, {0x3E0, 0x3E0}});
         QTest::newRow("several questions, each under its name")
             << QStringList{"--json", "--channel", "5", "--address", "2A8"}
             << QByteArray(R"json({
@@ -238,7 +271,7 @@ private slots:
         const Run run = RunProgram({option});
         QCOMPARE(run.error, QString());
         QCOMPARE(run.status, 0);
-        QVERIFY2(run.output.startsWith("Usage: "), qPrintable(run.output));
+        QVERIFY2(run.output.startsWith("Usage: qx7700-setup [options]\n"), qPrintable(run.output));
         for (const char* expected : {"--address <hex>", "0x2A8", "--jumpers <list>", "any letter case", "empty list",
                                      "--channel <number>", "--free", "--ioports <file>", "/proc/ioports", "--json",
                                      "--sheet <file>", "--version", "Exit status"})
@@ -268,8 +301,8 @@ private slots:
             "digits 0-9 and A-F, optionally after 0x, no sign, at most 8 digits after any leading zeros";
         const QString jumpers = "name the fitted ones from A3 to A9, separated by commas";
         const QString channels = "give an A/D channel number from 0 to 7";
-        const QString options = "the options are --address HEX, --jumpers LIST, --channel 0-7, --free, --ioports FILE, "
-                                "--json, --sheet FILE, --help";
+        const QString options = "the options are --address HEX, --jumpers LIST, --channel NUMBER, --free, --ioports FILE, "
+                                "--json, --sheet FILE, --help and --version";
 
         QTest::newRow("address not hexadecimal") << QStringList{"--address", "3G0"}
                                                  << R"(--address "3G0" is not hexadecimal)" << hex;
@@ -285,17 +318,22 @@ private slots:
         QTest::newRow("address too long") << QStringList{"--address", "100000000"}
                                           << R"(--address "100000000" is too long)" << hex;
         QTest::newRow("address empty") << QStringList{"--address", ""} << R"(--address "" is empty)" << hex;
-        QTest::newRow("address missing") << QStringList{"--address"} << "Missing value after '--address'" << options;
+        QTest::newRow("address missing") << QStringList{"--address"} << "--address needs a value"
+                                         << "; give it as --address HEX";
+        QTest::newRow("value missing after Qt's options")
+            << QStringList{"-style", "Fusion", "--channel"} << "--channel needs a value" << "; give it as --channel NUMBER";
+        QTest::newRow("value for an option that takes none") << QStringList{"--free=3F8"} << "--free=3F8 takes no value"
+                                                             << "; give --free alone";
         QTest::newRow("bad address as JSON") << QStringList{"--json", "--address", "-300"}
                                              << R"(--address "-300" is not hexadecimal)" << hex;
         QTest::newRow("jumper below A3") << QStringList{"--jumpers", "A3,A2"}
-                                         << R"(--jumpers: "A2" is not a base-address jumper)" << jumpers;
+                                         << R"(--jumpers "A3,A2" holds "A2", which is not a base-address jumper)" << jumpers;
         QTest::newRow("jumper above A9") << QStringList{"--jumpers", "A10"}
-                                         << R"(--jumpers: "A10" is not a base-address jumper)" << jumpers;
+                                         << R"(--jumpers "A10" holds "A10", which is not a base-address jumper)" << jumpers;
         QTest::newRow("channel jumper") << QStringList{"--jumpers", "CH3"}
-                                        << R"(--jumpers: "CH3" is not a base-address jumper)" << jumpers;
+                                        << R"(--jumpers "CH3" holds "CH3", which is not a base-address jumper)" << jumpers;
         QTest::newRow("empty jumper name") << QStringList{"--jumpers", "A3,,A5"}
-                                           << R"(--jumpers: "" is not a base-address jumper)" << jumpers;
+                                           << R"(--jumpers "A3,,A5" holds "", which is not a base-address jumper)" << jumpers;
         QTest::newRow("channel too high") << QStringList{"--channel", "8"} << R"(--channel "8" is out of range)"
                                           << channels;
         QTest::newRow("channel negative") << QStringList{"--channel", "-1"} << R"(--channel "-1" is out of range)"
@@ -303,44 +341,47 @@ private slots:
         QTest::newRow("channel not a number") << QStringList{"--channel", "five"}
                                               << R"(--channel "five" is not a number)" << channels;
         QTest::newRow("misspelt option") << QStringList{"--adress", "300"}
-                                         << "unknown option --adress; did you mean --address?" << "";
+                                         << "--adress is not an option; did you mean --address?" << "";
+        QTest::newRow("Caps Lock") << QStringList{"--ADDRESS", "300"} << "--ADDRESS is not an option; did you mean --address?"
+                                   << "";
+        QTest::newRow("a capital and a slip") << QStringList{"--Chanel", "5"}
+                                              << "--Chanel is not an option; did you mean --channel?" << "";
         QTest::newRow("two mistyped options") << QStringList{"--chanel=5", "--jason"}
-                                               << "Unknown options: chanel, jason" << options;
+                                               << "--chanel=5 and --jason are not options; did you mean --channel and --json?"
+                                               << "";
+        QTest::newRow("two unknown options, one like ours") << QStringList{"--jason", "--colour"}
+                                                            << "--jason and --colour are not options; " + options << "";
         QTest::newRow("start of an option") << QStringList{"--ioport", "ports.txt"}
-                                            << "unknown option --ioport; did you mean --ioports?" << "";
+                                            << "--ioport is not an option; did you mean --ioports?" << "";
         QTest::newRow("letters swapped") << QStringList{"--jumpres", "A3"}
-                                         << "unknown option --jumpres; did you mean --jumpers?" << "";
-        QTest::newRow("option nothing like ours") << QStringList{"--colour"} << "Unknown option 'colour'" << options;
-        QTest::newRow("one letter short") << QStringList{"--jso"} << "unknown option --jso; did you mean --json?" << "";
+                                         << "--jumpres is not an option; did you mean --jumpers?" << "";
+        QTest::newRow("option nothing like ours") << QStringList{"--colour"} << "--colour is not an option; " + options
+                                                  << "";
+        QTest::newRow("one letter short") << QStringList{"--jso"} << "--jso is not an option; did you mean --json?" << "";
         QTest::newRow("Qt's platform option with an equals sign, which Qt does not take")
-            << QStringList{"-platform=offscreen"} << "Unknown option 'platform'" << options;
+            << QStringList{"-platform=offscreen"} << "-platform=offscreen is not an option; " + options << "";
         QTest::newRow("Qt's options beside a bad question") << QStringList{"-style", "Fusion", "--channel", "9"}
                                                              << R"(--channel "9" is out of range)" << channels;
-        QTest::newRow("bare argument") << QStringList{"300"} << R"(unexpected argument "300")" << options;
+        QTest::newRow("bare argument") << QStringList{"300"}
+                                       << R"("300" follows no option; give each value after its option: )" + options << "";
         QTest::newRow("JSON of nothing") << QStringList{"--json"} << "nothing to answer"
                                          << "give one or more of --address, --jumpers, --channel and --free";
         QTest::newRow("a listing but no question") << QStringList{"--ioports", IoportsFixture("nested.txt")}
                                                    << "nothing to answer" << "--free";
-        QTest::newRow("question asked twice") << QStringList{"--address", "300", "--address", "2A8"}
-                                              << "--address is given more than once" << "give it once";
-        QTest::newRow("listing given twice")
-            << QStringList{"--free", "--ioports", "a.txt", "--ioports", "b.txt"} << "--ioports is given more than once"
-            << "give it once";
         QTest::newRow("bad channel among good questions")
             << QStringList{"--address", "2A8", "--channel", "9", "--ioports", IoportsFixture("binary.txt")}
             << R"(--channel "9" is out of range)" << channels;
         QTest::newRow("listing that is not text")
             << QStringList{"--free", "--ioports", IoportsFixture("binary.txt")}
-            << IoportsFixture("binary.txt") + " is not a text file" << "so it is no list of I/O ports";
+            << "--ioports \"" + IoportsFixture("binary.txt") + "\" is not a text file, so it is no list of I/O ports"
+            << "; give a copy of /proc/ioports of the card's machine, made as root";
         QTest::newRow("sheet of a bad address") << QStringList{"--sheet", "unwritten.pdf", "--address", "3G0"}
                                                 << R"(--address "3G0" is not hexadecimal)" << hex;
         QTest::newRow("sheet of a bad channel") << QStringList{"--sheet", "unwritten.pdf", "--channel", "9"}
                                                 << R"(--channel "9" is out of range)" << channels;
         QTest::newRow("sheet of jumpers") << QStringList{"--sheet", "unwritten.pdf", "--jumpers", "A3"}
-                                          << "--sheet takes only --address, --channel and --ioports" << "--address";
-        QTest::newRow("sheet in no folder") << QStringList{"--sheet", "/nonexistent/folder/sheet.pdf"}
-                                            << R"(--sheet "/nonexistent/folder/sheet.pdf": No such file or directory)"
-                                            << "";
+                                          << "--sheet takes only --address, --channel and --ioports; ask for --jumpers apart"
+                                          << "";
     }
 
     void badInput()
@@ -355,6 +396,87 @@ private slots:
         QVERIFY2(run.error.contains(accepted), qPrintable(run.error));
         QCOMPARE(run.error.count(u'\n'), 1);
         QVERIFY(run.error.endsWith(u'\n'));
+    }
+
+    // Every option that takes a value is refused twice, whatever its values and wherever it comes.
+    void optionGivenTwice_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("option");
+
+        const QString listing = IoportsFixture("above-card.txt");
+        QTest::newRow("address") << QStringList{"--address", "300", "--address", "2A8"} << "--address";
+        QTest::newRow("address, the same value twice") << QStringList{"--address=300", "--address", "300"} << "--address";
+        QTest::newRow("jumpers") << QStringList{"--jumpers", "A3", "--channel", "5", "--jumpers", "A4"} << "--jumpers";
+        QTest::newRow("channel") << QStringList{"--channel", "5", "--channel", "6"} << "--channel";
+        QTest::newRow("listing") << QStringList{"--free", "--ioports", listing, "--ioports", listing} << "--ioports";
+        QTest::newRow("sheet") << QStringList{"--sheet", "a.pdf", "--sheet", "b.pdf"} << "--sheet";
+        QTest::newRow("address for a sheet") << QStringList{"--sheet", "a.pdf", "--address", "300", "--address", "2A8"}
+                                             << "--address";
+    }
+
+    void optionGivenTwice()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, option);
+        QTemporaryDir folder;
+        QProcess process;
+        process.setProcessEnvironment(WithoutDisplay());
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral(QX_PROGRAM), arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 "qx7700-setup: " + option + " is given more than once; give it once\n");
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY2(QDir(folder.path()).isEmpty(), "a sheet was written");
+    }
+
+    // A sheet that cannot be written is said with its reason, and costs no file: an older sheet of
+    // the same name stays as it was, byte for byte, and no part of the new one is left behind.
+    void failedSheetKeepsTheOlderFile_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("full disk, over the older file") << "full" << "keep.pdf" << "no space left on device";
+        QTest::newRow("full disk, a new file") << "full" << "new.pdf" << "no space left on device";
+        QTest::newRow("read-only folder, over the older file")
+            << "read-only" << "keep.pdf" << "existing file %1 is not writable";
+        QTest::newRow("read-only folder, a new file") << "read-only" << "new.pdf" << "read-only file system";
+        QTest::newRow("folder that does not exist") << "missing" << "gone/sheet.pdf" << "no such file or directory";
+        QTest::newRow("a device that refuses") << "device" << "/dev/full" << "no space left on device";
+    }
+
+    void failedSheetKeepsTheOlderFile()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        std::optional<SmallTmpfs> tmpfs;
+        QTemporaryDir folder;
+        QString file = name;
+        if (where == "full" || where == "read-only") {
+            tmpfs.emplace(where == "full" ? SmallTmpfs::Writable : SmallTmpfs::ReadOnly);
+            QVERIFY2(tmpfs->Problem().isEmpty(), qPrintable(tmpfs->Problem()));
+            file = tmpfs->FilePath(name);
+        } else if (where == "missing") {
+            file = folder.filePath(name);
+        }
+        const Run run = RunProgram({"--sheet", file, "--address", "2A8", "--ioports", IoportsFixture("above-card.txt")});
+        QCOMPARE(run.error, QString("qx7700-setup: --sheet \"%1\" is not written: %2; give a file in a folder that exists, "
+                                    "can be written and has room\n")
+                                .arg(file, reason.arg(file)));
+        QCOMPARE(run.output, QString());
+        QCOMPARE(run.status, 2);
+        if (tmpfs)
+            QVERIFY(tmpfs->HoldsOnlyTheOlderFile());
+        if (where == "missing")
+            QVERIFY(QDir(folder.path()).isEmpty());
+        // A rename over the device would have put a file in its place.
+        if (where == "device")
+            QVERIFY(!QFileInfo(file).isFile());
     }
 
     // Without a display, and without a window, the same sheet the window saves.
@@ -406,17 +528,17 @@ private slots:
         QTest::newRow("addresses hidden, two questions")
             << QStringList{"--address", "3F8", "--jumpers", "", "--ioports", hidden}
             << com1 + "\nBase address: 3F8\nports 3F8-3FF overlap COM1 (3F8-3FF)\n"
-            << "qx7700-setup: " + hidden +
-                   " gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly;
+            << "qx7700-setup: \"" + hidden +
+                   "\" gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly;
         QTest::newRow("missing") << QStringList{"--address", "3F8", "--ioports", missing} << com1
-                                 << "qx7700-setup: cannot read " + missing + " (No such file or directory)" +
+                                 << "qx7700-setup: cannot read \"" + missing + "\": no such file or directory" +
                                         commonOnly;
         QTest::newRow("empty") << QStringList{"--address", "3F8", "--ioports", empty} << com1
-                               << "qx7700-setup: " + empty + " lists no port ranges" + commonOnly;
+                               << "qx7700-setup: \"" + empty + "\" lists no port ranges" + commonOnly;
 
         QString ignored;
         for (int line : {3, 4, 6, 7, 9, 10, 12})
-            ignored += QString("qx7700-setup: %1: line %2 is not a port range such as \"03f8-03ff : serial\"; "
+            ignored += QString("qx7700-setup: \"%1\": line %2 is not a port range such as \"03f8-03ff : serial\"; "
                                "ignored\n")
                            .arg(malformed)
                            .arg(line);
@@ -463,9 +585,9 @@ private slots:
         QFETCH(QStringList, arguments);
         const Run run = RunProgram(arguments);
         QCOMPARE(run.output, QString());
-        QCOMPARE(run.error, QString("qx7700-setup needs a display for its window: start it as xvfb-run -a "
+        QCOMPARE(run.error, QString("qx7700-setup: the window needs a display; start it as xvfb-run -a "
                                     "qx7700-setup, or get the answers without a window on the command line "
-                                    "(qx7700-setup --help).\n"));
+                                    "(qx7700-setup --help)\n"));
         QCOMPARE(run.status, 1);
     }
 

@@ -96,10 +96,10 @@ private slots:
         QFETCH(QStringList, ignoredLines);
         QFETCH(bool, hidden);
         QFETCH(bool, empty);
-        const IoportsListing listing = ReadIoportsListing(text);
+        const IoportsListing listing = ReadIoportsListing(text, "ports.txt");
         QCOMPARE(Described(listing.claimed), claimed);
         for (const PortRange& range : listing.claimed)
-            QVERIFY2(range.claimedHere, qPrintable(range.name));
+            QCOMPARE(range.claimedIn, QString("ports.txt"));
         QCOMPARE(listing.ignoredLines, ignoredLines);
         QCOMPARE(listing.addressesHidden, hidden);
         QCOMPARE(listing.empty, empty);
@@ -122,14 +122,14 @@ private slots:
         QTest::newRow("listing") << nested << 14 << "" << "";
         QTest::newRow("addresses hidden")
             << hidden << 0
-            << hidden + " gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly
+            << '"' + hidden + "\" gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly
             << "";
-        QTest::newRow("empty") << empty << 0 << empty + " lists no port ranges" + commonOnly << "";
+        QTest::newRow("empty") << empty << 0 << '"' + empty + "\" lists no port ranges" + commonOnly << "";
         QTest::newRow("missing") << missing << 0
-                                 << "cannot read " + missing + " (No such file or directory)" + commonOnly << "";
-        QTest::newRow("a folder") << folder << 0 << "cannot read " + folder + " (file to open is a directory)" + commonOnly << "";
+                                 << "cannot read \"" + missing + "\": no such file or directory" + commonOnly << "";
+        QTest::newRow("a folder") << folder << 0 << "cannot read \"" + folder + "\": file to open is a directory" + commonOnly << "";
         QTest::newRow("a NUL byte") << binary << 0 << ""
-                                    << binary + " is not a text file, so it is no list of I/O ports";
+                                    << '"' + binary + "\" is not a text file, so it is no list of I/O ports";
     }
 
     void files()
@@ -151,14 +151,29 @@ private slots:
         const MachinePortClaims claims = ReadIoportsFile(path);
         QCOMPARE(claims.warnings.size(), 7);
         QCOMPARE(claims.warnings.first(),
-                 path + ": line 3 is not a port range such as \"03f8-03ff : serial\"; ignored");
+                 '"' + path + "\": line 3 is not a port range such as \"03f8-03ff : serial\"; ignored");
         QCOMPARE(claims.notice, QString());
+    }
+
+    // A claim says where it was read: the file given, or for the kernel's own listing, this machine.
+    void claimsNameWhereTheyWereRead()
+    {
+        const QString path = IoportsFixture("nested.txt");
+        const MachinePortClaims given = ReadIoportsFile(path);
+        QVERIFY(!given.claimed.empty());
+        for (const PortRange& range : given.claimed)
+            QCOMPARE(range.claimedIn, '"' + path + '"');
+        const MachinePortClaims kernels = ReadIoportsFile(kKernelIoports);
+        if (kernels.claimed.empty())
+            QSKIP("the kernel shows this user no claimed ports");
+        for (const PortRange& range : kernels.claimed)
+            QCOMPARE(range.claimedIn, QString("this machine's /proc/ioports"));
     }
 
     void invalidUtf8IsNoText()
     {
         const QString path = WrittenFile("latin1.txt", "03f8-03ff : s\xe9rie\n");
-        QCOMPARE(ReadIoportsFile(path).refusal, path + " is not a text file, so it is no list of I/O ports");
+        QCOMPARE(ReadIoportsFile(path).refusal, '"' + path + "\" is not a text file, so it is no list of I/O ports");
     }
 
     // Blank lines are text and name no range: the limit alone decides.
@@ -178,7 +193,7 @@ private slots:
         const MachinePortClaims claims = ReadIoportsFile(path);
         QCOMPARE(claims.refusal.isEmpty(), !refused);
         if (refused)
-            QCOMPARE(claims.refusal, path + " is larger than 1 MiB, so it is no list of I/O ports");
+            QCOMPARE(claims.refusal, '"' + path + "\" is larger than 1 MiB, so it is no list of I/O ports");
     }
 
     // The kernel's file has no size to ask for: it must be read to its end.

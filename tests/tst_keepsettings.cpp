@@ -1,12 +1,18 @@
+#include "AnsweredMessageBoxes.h"
 #include "IoportsFixture.h"
 #include "MachinePorts.h"
-#include "MessageBox.h"
 #include "PdfTools.h"
+#include "RejectedAddresses.h"
 #include "SettingsSheet.h"
+#include "SmallTmpfs.h"
 #include "TMainForm.h"
 #include "TestMain.h"
 
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -46,6 +52,85 @@ QString PicturedStates(const QImage& page, qreal x)
     }
     return states;
 }
+
+// Answers Qt's own Save dialog as a person would, while it lives: types name into the dialog's file
+// name box and presses Enter, confirms that a file of that name is to be replaced, or, for an
+// empty name, presses Escape. Notes the folder the dialog showed.
+class SaveDialogAnswer : public QObject {
+public:
+    explicit SaveDialogAnswer(QString name)
+        : name_(std::move(name))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~SaveDialogAnswer() override { qApp->removeEventFilter(this); }
+
+    QString shownFolder;
+    bool askedToReplace = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        // Answered once the dialog runs its own loop, as a person answers what they see.
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched))
+            QMetaObject::invokeMethod(this, [this, dialog = QPointer(dialog)] { Answer(dialog); }, Qt::QueuedConnection);
+        else if (auto* question = qobject_cast<QMessageBox*>(watched))
+            QMetaObject::invokeMethod(this, [this, question = QPointer(question)] { Replace(question); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Answer(QFileDialog* dialog)
+    {
+        if (!dialog)
+            return;
+        shownFolder = dialog->directory().absolutePath();
+        if (name_.isEmpty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->setText(name_);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    void Replace(QMessageBox* question)
+    {
+        if (!question)
+            return;
+        askedToReplace = true;
+        question->button(QMessageBox::Yes)->click();
+    }
+
+    QString name_;
+};
+
+// Points the Documents folder, where the dialog opens, at folder while it lives.
+class DocumentsIn {
+public:
+    explicit DocumentsIn(const QString& folder)
+        : home_(qgetenv("HOME"))
+        , config_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", folder.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (folder + QStringLiteral("/.config")).toLocal8Bit());
+        QDir(folder).mkdir(QStringLiteral("Documents"));
+    }
+    ~DocumentsIn()
+    {
+        qputenv("HOME", home_);
+        qputenv("XDG_CONFIG_HOME", config_);
+    }
+    DocumentsIn(const DocumentsIn&) = delete;
+    DocumentsIn& operator=(const DocumentsIn&) = delete;
+
+private:
+    QByteArray home_;
+    QByteArray config_;
+};
+
 
 } // namespace
 
@@ -101,10 +186,10 @@ private slots:
                "A3 fitted\nA4 fitted\nA5 fitted\nA6 fitted\nA7 fitted\nA8 open\nA9 open\n"
                "A/D channel: 0\n"
                "CH0 fitted\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 open\n";
-        QTest::newRow("ports in use, then text that is no address")
-            << "3G0" << 7
+        QTest::newRow("ports in use")
+            << "3F8" << 7
             << "QX-7700 jumper settings\n"
-               "Base address: 3F8 (the box reads \"3G0\", which is not an address)\n"
+               "Base address: 3F8\n"
                "A3 open\nA4 open\nA5 open\nA6 open\nA7 open\nA8 open\nA9 open\n"
                "A/D channel: 7\n"
                "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 fitted\n"
@@ -177,35 +262,96 @@ private slots:
         QVERIFY(!lines.join(u'\n').contains("Warning"));
     }
 
-    void cancelledSaveWritesNothing()
+    // While the box holds no address the jumpers still show the last one, which is no answer to
+    // what the box says: nothing is copied or saved as if it were, and each says why.
+    void noAddressKeepsNothing_data()
     {
-        QString suggested;
-        form->AskSheetFileName = [&](const QString& name) {
-            suggested = name;
-            return QString();
+        AddRejectedAddressRows();
+    }
+
+    void noAddressKeepsNothing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        Paste(form->BaseEdit, "2A8");
+        Paste(form->BaseEdit, text);
+        if (text.isEmpty())
+            QTest::keyClick(form->BaseEdit, Qt::Key_Backspace);
+        QCOMPARE(form->BaseEdit->Text(), text);
+        const QString reason = "the Base Address box holds no address: " + why + kHowToType;
+
+        form->CopySettings1->Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "QX-7700 jumper settings: none, as " + reason + "\n");
+
+        bool asked = false;
+        form->AskSheetFileName = [&](const QString&) {
+            asked = true;
+            return folder->filePath("sheet.pdf");
         };
-        bool told = false;
-        SetMessageBoxHandler([&](const QString&, const QString&, unsigned) {
-            told = true;
+        QStringList messages;
+        const AnsweredMessageBoxes answers([&](const QString& text, const QString&, unsigned) {
+            messages.append(text);
             return IDOK;
         });
         form->SaveSettingsSheet1->Click();
-        QVERIFY(suggested.endsWith("/QX-7700 settings.pdf"));
-        QVERIFY(!told);
+        QCOMPARE(messages, QStringList{"The settings sheet is not saved, as " + reason + "."});
+        QVERIFY2(!asked, "a file name was asked for a sheet that would not be written");
         QVERIFY(QDir(folder->path()).isEmpty());
+
+        // The next address is saved again.
+        Paste(form->BaseEdit, "2A8");
+        form->SaveSettingsSheet1->Click();
+        QVERIFY(asked);
+        QCOMPARE(PdfTools::Pages(folder->filePath("sheet.pdf")), 1);
+    }
+
+    // Cancelled in the dialog, in the folder it opened in, where a sheet would have gone.
+    void cancelledSaveWritesNothing()
+    {
+        const DocumentsIn documents(folder->path());
+        const QString opened = folder->filePath("Documents");
+        QStringList messages;
+        const AnsweredMessageBoxes answers([&](const QString& text, const QString&, unsigned) {
+            messages.append(text);
+            return IDOK;
+        });
+        SaveDialogAnswer cancel({});
+        form->SaveSettingsSheet1->Click();
+        QCOMPARE(cancel.shownFolder, opened);
+        QCOMPARE(messages, QStringList());
+        QVERIFY(QDir(opened).isEmpty());
     }
 
     void unwritableFileIsReported()
     {
         QString message;
-        SetMessageBoxHandler([&](const QString& text, const QString&, unsigned) {
+        const AnsweredMessageBoxes answers([&](const QString& text, const QString&, unsigned) {
             message = text;
             return IDOK;
         });
         const QString file = folder->filePath("missing/sheet.pdf");
         form->AskSheetFileName = [file](const QString&) { return file; };
         form->SaveSettingsSheet1->Click();
-        QCOMPARE(message, "The settings sheet could not be saved to " + file + ": No such file or directory.");
+        QCOMPARE(message, "The settings sheet could not be saved to " + file + ": no such file or directory.");
+    }
+
+    // Chosen in the dialog, over an older sheet on a full disk: the message says why, and the
+    // older sheet is as it was, with nothing of the new one beside it.
+    void saveOnAFullDiskKeepsTheOlderFile()
+    {
+        const SmallTmpfs tmpfs(SmallTmpfs::Writable);
+        QVERIFY2(tmpfs.Problem().isEmpty(), qPrintable(tmpfs.Problem()));
+        QStringList messages;
+        const AnsweredMessageBoxes answers([&](const QString& text, const QString&, unsigned) {
+            messages.append(text);
+            return IDOK;
+        });
+        SaveDialogAnswer save(tmpfs.OlderFile());
+        form->SaveSettingsSheet1->Click();
+        QVERIFY2(save.askedToReplace, "the dialog never asked to replace the older file");
+        QCOMPARE(messages, QStringList{"The settings sheet could not be saved to " + tmpfs.OlderFile() +
+                                       ": no space left on device."});
+        QVERIFY(tmpfs.HoldsOnlyTheOlderFile());
     }
 };
 

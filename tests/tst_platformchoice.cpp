@@ -36,7 +36,7 @@ private slots:
 
         const QString waylandOnly = "qx7700-setup: this Wayland session has no X server (XWayland), so the "
                                     "compositor places the popups";
-        const QString noDisplay = "qx7700-setup needs a display for its window";
+        const QString noDisplay = "qx7700-setup: the window needs a display; ";
         const QStringList none;
 
         QTest::newRow("X11") << kX11 << none << "xcb" << QString() << true;

@@ -63,30 +63,35 @@ private slots:
                  QString("ports 3F8-3FF overlap one (3F8-3F9), two (3FA-3FB) and three (3FC-3FF)"));
     }
 
-    // Claimed ranges come after the common ones and are said to be claimed, once for all of them.
+    // Claimed ranges come after the common ones and are said to be claimed, and where, once for all
+    // of them; a claim on exactly a common range is that range, claimed.
     void claimedRangesInOneSentence_data()
     {
         QTest::addColumn<quint32>("base");
         QTest::addColumn<QString>("sentence");
 
-        QTest::newRow("claimed only") << 0x2A8u << "ports 2A8-2AF overlap serial (2A8-2AF), claimed on this machine";
-        QTest::newRow("common and claimed")
-            << 0x3F8u << "ports 3F8-3FF overlap COM1 (3F8-3FF) and serial (3F8-3FF), claimed on this machine";
+        QTest::newRow("claimed only") << 0x2A8u << "ports 2A8-2AF overlap serial (2A8-2AF), claimed in ports.txt";
+        QTest::newRow("a common range, claimed") << 0x3F8u << "ports 3F8-3FF overlap COM1 (3F8-3FF), claimed in ports.txt";
+        QTest::newRow("a common range and a claim inside it")
+            << 0x3F0u << "ports 3F0-3F7 overlap floppy controller (3F0-3F7) and primary IDE controller (3F6-3F7) and "
+                         "floppy (3F2-3F5), claimed in ports.txt";
         QTest::newRow("two claimed") << 0x100u
                                      << "ports 100-107 overlap ISA: slot 1 (100-103) and ISA: slot 2 (104-10B), "
-                                        "claimed on this machine";
+                                        "claimed in ports.txt";
     }
 
     void claimedRangesInOneSentence()
     {
         QFETCH(quint32, base);
         QFETCH(QString, sentence);
-        const PortRange claimed[] = {{0x100, 0x103, "ISA: slot 1", true},
-                                     {0x104, 0x10B, "ISA: slot 2", true},
-                                     {0x2A8, 0x2AF, "serial", true},
-                                     {0x3F8, 0x3FF, "serial", true}};
+        const PortRange claimed[] = {{0x100, 0x103, "ISA: slot 1", "ports.txt"},
+                                     {0x104, 0x10B, "ISA: slot 2", "ports.txt"},
+                                     {0x2A8, 0x2AF, "serial", "ports.txt"},
+                                     {0x3F2, 0x3F5, "floppy", "ports.txt"},
+                                     {0x3F8, 0x3FF, "serial", "ports.txt"}};
         const std::vector<PortRange> known = KnownPortRanges(claimed);
         QCOMPARE(PortOverlapSentence(base, OverlappingPortRanges(base, known)), sentence);
+        QCOMPARE(known.size(), CommonPortRanges().size() + std::size(claimed) - 1);
     }
 
     void freeAddressesOfTheCommonTable()
@@ -152,7 +157,7 @@ private slots:
         for (const PortRange& range : CommonPortRanges()) {
             QVERIFY2(range.first <= range.last && range.last <= 0x3FF, qPrintable(range.name));
             QVERIFY2(range.first >= previousFirst, qPrintable(range.name));
-            QVERIFY2(!range.claimedHere, qPrintable(range.name));
+            QVERIFY2(range.claimedIn.isEmpty(), qPrintable(range.name));
             previousFirst = range.first;
         }
     }
