@@ -446,7 +446,7 @@ private slots:
             << "read-only" << "keep.pdf" << "existing file %1 is not writable";
         QTest::newRow("read-only folder, a new file") << "read-only" << "new.pdf" << "read-only file system";
         QTest::newRow("folder that does not exist") << "missing" << "gone/sheet.pdf" << "no such file or directory";
-        QTest::newRow("a device that refuses") << "device" << "/dev/full" << "no space left on device";
+        QTest::newRow("a device that refuses") << "device" << "full" << "no space left on device";
     }
 
     void failedSheetKeepsTheOlderFile()
@@ -463,6 +463,11 @@ private slots:
             file = tmpfs->FilePath(name);
         } else if (where == "missing") {
             file = folder.filePath(name);
+        } else if (where == "device") {
+            // A node of its own for the machine's full device: a program that renamed over it
+            // would put a file in the place of this one, never of /dev/full.
+            file = folder.filePath(name);
+            QCOMPARE(QProcess::execute("mknod", {"-m", "666", file, "c", "1", "7"}), 0);
         }
         const Run run = RunProgram({"--sheet", file, "--address", "2A8", "--ioports", IoportsFixture("above-card.txt")});
         QCOMPARE(run.error, QString("qx7700-setup: --sheet \"%1\" is not written: %2; give a file in a folder that exists, "
