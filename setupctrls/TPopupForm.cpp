@@ -199,26 +199,29 @@ void TPopupForm::PinForGood()
 void TPopupForm::Take(PopupInput input, std::chrono::milliseconds still)
 {
     const PopupState before = state_;
-    const PopupStep step = NextStep(state_, input, ReadPointer(still));
+    const PopupStep step = NextStep(state_, input, ReadPointer(input, still));
     state_ = step.next;
     Carry(step);
     TellTheOthers(before);
 }
 
-// A drop-down list of the popup's, open, takes the pointer for the popup wherever it is.
-PopupPointer TPopupForm::ReadPointer(std::chrono::milliseconds still) const
+// A drop-down list of the popup's, open, takes the pointer for the popup wherever it is. Where
+// the pointer is takes a round trip to the X server; opening, pinning and closing do not ask.
+PopupPointer TPopupForm::ReadPointer(PopupInput input, std::chrono::milliseconds still) const
 {
+    PopupPointer pointer;
+    pointer.otherFollowed = FollowedPopup() && FollowedPopup() != this;
+    if (input == PopupInput::RingEntered || input == PopupInput::PinForGood || input == PopupInput::Close)
+        return pointer;
     const PointerOnWindow on = ReadPointerOn(const_cast<TPopupForm*>(this));
     const QWidget* dropDown = QApplication::activePopupWidget();
     const bool inDropDown = isVisible() && dropDown && OwnsWidget(dropDown);
-    PopupPointer pointer;
     pointer.onPopup = isVisible() && (on.overWindow || inDropDown);
     pointer.inClientArea = isVisible() && (on.inClientArea || inDropDown);
     pointer.onRing = ringUnder_ && ringUnder_(on.pos);
     pointer.heading = isVisible() && HeadingFor(origin_, OuterRect(), on.pos);
     pointer.resting = still > kLongestPauseOnTheWay;
     pointer.buttonHeld = on.buttonHeld;
-    pointer.otherFollowed = FollowedPopup() && FollowedPopup() != this;
     return pointer;
 }
 

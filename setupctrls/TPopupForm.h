@@ -69,7 +69,7 @@ private:
     void KeepOnScreen();
 
     void Take(PopupInput input, std::chrono::milliseconds still = {});
-    PopupPointer ReadPointer(std::chrono::milliseconds still) const;
+    PopupPointer ReadPointer(PopupInput input, std::chrono::milliseconds still) const;
     void Carry(const PopupStep& step);
     void TellTheOthers(PopupState before);
     bool OwnsWidget(const QObject* object) const;
