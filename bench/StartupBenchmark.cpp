@@ -208,25 +208,40 @@ void StartUp(benchmark::State& state, const std::string& platform)
 BENCHMARK_CAPTURE(StartUp, WholeProcess, std::string("offscreen"))->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartUp, WholeProcessOnX, std::string("xcb"))->Iterations(20)->Unit(benchmark::kMillisecond);
 
-const bool timeGoal = RegisterCounterGoal("Start-up to a settled main window but the supporter's build, wall time",
-                                          "StartUp/WholeProcess", "ms", 1.05, "ours_but_supporter_ms", "reference_ms");
-const bool processorGoal = RegisterCounterGoal("Start-up to a settled main window but the supporter's build, processor time",
-                                               "StartUp/WholeProcess", "ms", 1.05, "ours_but_supporter_cpu_ms",
-                                               "reference_cpu_ms");
-const bool memoryGoal = RegisterCounterGoal("Start-up to a settled main window but the supporter's build, peak memory",
-                                            "StartUp/WholeProcess", "MiB", 1.05, "ours_but_supporter_MiB", "reference_MiB");
-const bool xFrameGoal = RegisterCounterGoal("Start-up on X to the first frame but the supporter's build, wall time",
-                                            "StartUp/WholeProcessOnX", "ms", 1.05, "ours_frame_but_supporter_ms",
-                                            "reference_frame_ms");
-const bool xSettledGoal = RegisterCounterGoal("Start-up on X to a settled main window but the supporter's build, wall time",
-                                              "StartUp/WholeProcessOnX", "ms", 1.15, "ours_but_supporter_ms", "reference_ms");
-const bool xFrameInstructionsGoal = RegisterCounterGoal("Start-up on X to the first frame but the supporter's build, instructions",
-                                                        "StartUp/WholeProcessOnX", "M", 1.05, "ours_frame_but_supporter_Minstr",
-                                                        "reference_frame_Minstr");
-const bool xSettledInstructionsGoal = RegisterCounterGoal("Start-up on X to a settled main window but the supporter's build, instructions",
-                                                          "StartUp/WholeProcessOnX", "M", 1.15, "ours_but_supporter_Minstr",
-                                                          "reference_Minstr");
-const bool xMemoryGoal = RegisterCounterGoal("Start-up on X to a settled main window but the supporter's build, peak memory",
-                                             "StartUp/WholeProcessOnX", "MiB", 1.05, "ours_but_supporter_MiB", "reference_MiB");
+// Each figure of ours is the one the supporter's share was taken off.
+struct StartUpGoal {
+    const char* what;
+    const char* benchmark;
+    const char* unit;
+    double limit;
+    const char* ours;
+    const char* reference;
+};
+
+const bool startUpGoals = [] {
+    const char* offscreen = "StartUp/WholeProcess";
+    const char* onX = "StartUp/WholeProcessOnX";
+    const StartUpGoal goals[] = {
+        {"Start-up to a settled main window but the supporter's build, wall time", offscreen, "ms", 1.05,
+         "ours_but_supporter_ms", "reference_ms"},
+        {"Start-up to a settled main window but the supporter's build, processor time", offscreen, "ms", 1.05,
+         "ours_but_supporter_cpu_ms", "reference_cpu_ms"},
+        {"Start-up to a settled main window but the supporter's build, peak memory", offscreen, "MiB", 1.05,
+         "ours_but_supporter_MiB", "reference_MiB"},
+        {"Start-up on X to the first frame but the supporter's build, wall time", onX, "ms", 1.05,
+         "ours_frame_but_supporter_ms", "reference_frame_ms"},
+        {"Start-up on X to a settled main window but the supporter's build, wall time", onX, "ms", 1.15,
+         "ours_but_supporter_ms", "reference_ms"},
+        {"Start-up on X to the first frame but the supporter's build, instructions", onX, "M", 1.05,
+         "ours_frame_but_supporter_Minstr", "reference_frame_Minstr"},
+        {"Start-up on X to a settled main window but the supporter's build, instructions", onX, "M", 1.15,
+         "ours_but_supporter_Minstr", "reference_Minstr"},
+        {"Start-up on X to a settled main window but the supporter's build, peak memory", onX, "MiB", 1.05,
+         "ours_but_supporter_MiB", "reference_MiB"},
+    };
+    for (const StartUpGoal& goal : goals)
+        RegisterCounterGoal(goal.what, goal.benchmark, goal.unit, goal.limit, goal.ours, goal.reference);
+    return true;
+}();
 
 } // namespace
