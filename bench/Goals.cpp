@@ -26,7 +26,11 @@ bool RegisterCounterGoal(std::string what, std::string benchmark, std::string un
                              const auto found = results.find(benchmark);
                              if (found == results.end())
                                  return std::nullopt;
-                             return std::pair{found->second.counters.at(ours), found->second.counters.at(reference)};
+                             const auto& counters = found->second.counters;
+                             // A counter that needs a tool the machine lacks (valgrind, gdb) is missing.
+                             if (!counters.contains(ours) || !counters.contains(reference))
+                                 return std::nullopt;
+                             return std::pair{counters.at(ours), counters.at(reference)};
                          }});
 }
 

@@ -1,6 +1,7 @@
 #include "InstructionCount.h"
 
 #include "ChildProcess.h"
+#include "SupporterBuild.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,11 +20,18 @@ constexpr int kTimeoutMs = 120000;
 // Where the settle probe writes the moment of the first frame; here nobody reads it.
 constexpr int kFirstFrameFd = 3;
 
+// A count that the supporter's first tick cut short before the first frame is tried again.
+constexpr int kTries = 3;
+
 // Where Callgrind dumps what it counted so far: before the probe notes the first frame,
-// and around the supporter's first-idle build, which its idle handler starts.
+// around the supporter's first-idle build, which its idle handler starts, and before the
+// supporter's first timer tick, 100 ms after the build, which opens the help window. At full
+// speed the window has settled long before that tick; under Callgrind, some fifty times
+// slower, the tick comes while the window is still on its way, and what it starts is no part
+// of the way, so the count ends there.
 constexpr const char* kFirstFrameNote = "NoteFirstFrame";
 constexpr const char* kSupporterIdle = "TSetupSupporter::AppIdle";
-constexpr const char* kSupporterBuild = "TSetupSupporter::CreateSupportWindows";
+constexpr const char* kSupporterTick = "TSetupSupporter::TimerTick";
 
 // One part of Callgrind's output: what made it end, and what was executed in it.
 struct Part {
@@ -48,7 +56,9 @@ std::optional<Part> ReadPart(const std::filesystem::path& file)
 }
 
 // Callgrind numbers its parts from 1 in the order it dumps them; the last, at the end of
-// the program, carries no number.
+// the program, carries no number. The parts up to the one the first frame's note ends make
+// the way to the first frame; the supporter's build may lie on either side of it. Nothing
+// when the supporter's tick came before the first frame.
 std::optional<InstructionCounts> Count(const std::filesystem::path& output)
 {
     std::vector<Part> parts;
@@ -59,21 +69,34 @@ std::optional<InstructionCounts> Count(const std::filesystem::path& output)
         parts.push_back(*part);
     }
     const std::optional<Part> last = ReadPart(output);
-    if (!last || parts.empty() || parts.front().trigger.find(kFirstFrameNote) == std::string::npos)
+    if (!last)
         return std::nullopt;
     parts.push_back(*last);
-    InstructionCounts counts{parts.front().instructions / 1e6, 0, 0};
+    InstructionCounts counts{};
+    bool framed = false;
     for (const Part& part : parts) {
-        counts.toSettled += part.instructions / 1e6;
-        if (part.trigger.starts_with(std::string("--dump-after=") + kSupporterBuild))
-            counts.supporterBuild += part.instructions / 1e6;
+        const double millions = part.instructions / 1e6;
+        const bool build = part.trigger.starts_with(std::string("--dump-after=") + kSupporterBuild);
+        counts.toSettled += millions;
+        counts.supporterBuild += build ? millions : 0;
+        if (!framed) {
+            counts.toFirstFrame += millions;
+            counts.supporterBuildToFirstFrame += build ? millions : 0;
+        }
+        framed = framed || part.trigger.find(kFirstFrameNote) != std::string::npos;
+        if (part.trigger.starts_with(std::string("--dump-before=") + kSupporterTick))
+            break;
     }
+    if (!framed)
+        return std::nullopt;
     return counts;
 }
 
 } // namespace
 
-std::optional<InstructionCounts> CountInstructions(const std::string& program, const std::vector<std::string>& environment)
+namespace {
+
+std::optional<InstructionCounts> CountOnce(const std::string& program, const std::vector<std::string>& environment)
 {
     char folder[] = "/tmp/qx-instructions-XXXXXX";
     if (!mkdtemp(folder))
@@ -85,6 +108,7 @@ std::optional<InstructionCounts> CountInstructions(const std::string& program, c
                                            std::string("--dump-before=*") + kFirstFrameNote + "*",
                                            std::string("--dump-before=") + kSupporterIdle + "*",
                                            std::string("--dump-after=") + kSupporterBuild + "*",
+                                           std::string("--dump-before=") + kSupporterTick + "*",
                                            program};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -100,4 +124,14 @@ std::optional<InstructionCounts> CountInstructions(const std::string& program, c
         counts = Count(output);
     std::filesystem::remove_all(folder);
     return counts;
+}
+
+} // namespace
+
+std::optional<InstructionCounts> CountInstructions(const std::string& program, const std::vector<std::string>& environment)
+{
+    for (int tried = 0; tried < kTries; ++tried)
+        if (const std::optional<InstructionCounts> counts = CountOnce(program, environment))
+            return counts;
+    return std::nullopt;
 }

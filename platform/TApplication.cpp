@@ -6,7 +6,6 @@
 #include <QAbstractEventDispatcher>
 #include <QScopedValueRollback>
 #include <QTimer>
-#include <QWindow>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv)
@@ -37,9 +36,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 namespace {
 
-// A main window that is never exposed (started minimised, say) holds idle work back no longer.
-constexpr int kLongestWaitForFirstFrameMs = 1000;
-
 QEvent::Type IdleMark()
 {
     static const auto type = QEvent::Type(QEvent::registerEventType());
@@ -51,21 +47,9 @@ QEvent::Type IdleMark()
 // Qt's GLib event loop says it is about to wait before every pass, even with posted events
 // still queued, among them the first frame of a window just shown. A mark of the lowest
 // priority, posted then, comes after all of them: the queue has drained when it arrives.
-// Until the window system has exposed the main window, the loop waits for it, idle: work
-// done then would hold the first frame back when the exposure comes. A window is painted and
-// flushed as soon as it is exposed.
-bool TApplication::AwaitingFirstFrame()
-{
-    if (firstFrameShown_ || !mainForm_ || !mainForm_->isVisible())
-        return false;
-    const QWindow* window = mainForm_->windowHandle();
-    firstFrameShown_ = !window || window->isExposed();
-    return !firstFrameShown_;
-}
-
 void TApplication::MarkIdle()
 {
-    if (!OnIdle || idleMarked_ || AwaitingFirstFrame())
+    if (!OnIdle || idleMarked_)
         return;
     idleMarked_ = true;
     postEvent(this, new QEvent(IdleMark()), Qt::LowEventPriority);
@@ -95,11 +79,15 @@ void TApplication::Idle()
         QTimer::singleShot(0, this, &TApplication::Idle);
 }
 
+// The first idle moment comes before the main window's first frame, so that what the idle
+// handler adds to the window is in it: what showing the window queued is handled, the handler
+// runs, and only then does the loop take the window system's exposure, which paints the window.
 int TApplication::Run()
 {
     if (mainForm_) {
         mainForm_->showMaximized();
-        QTimer::singleShot(kLongestWaitForFirstFrameMs, this, [this] { firstFrameShown_ = true; });
+        sendPostedEvents();
+        Idle();
     }
     return exec();
 }

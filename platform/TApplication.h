@@ -28,7 +28,8 @@ public:
     // The last resort for an exception that escaped anywhere else.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Shows the main window maximised and runs the message loop until it closes.
+    // Shows the main window maximised and runs the message loop until it closes; the idle
+    // handler first runs before the window's first frame.
     int Run();
 
 protected:
@@ -37,12 +38,10 @@ protected:
 private:
     void MarkIdle();
     void Idle();
-    bool AwaitingFirstFrame();
 
     TForm* mainForm_ = nullptr;
     bool inIdle_ = false;
     bool idleMarked_ = false;
-    bool firstFrameShown_ = false;
 };
 
 TApplication* Application();

@@ -1,4 +1,5 @@
 #include "AnsweredMessageBoxes.h"
+#include "PaintCounter.h"
 #include "TControl.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -87,30 +88,34 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
-    // Idle means nothing is left to do: what was queued comes first, and the main window's
-    // first frame, which comes when the window system exposes it.
-    void idleHandlerWaitsForTheQueueAndTheFirstFrame()
+    // The first idle moment comes once what was queued is done, and before the main window's
+    // first frame, so that what the idle handler adds to the window shows in that frame.
+    void firstIdleComesAfterTheQueueAndBeforeTheFirstFrame()
     {
         TForm form(nullptr);
         Application()->SetMainForm(&form);
-        const auto unhook = qScopeGuard([] { Application()->SetMainForm(nullptr); });
-        form.show();
+        const auto unhook = qScopeGuard([] {
+            Application()->SetMainForm(nullptr);
+            Application()->OnIdle = nullptr;
+        });
+        const PaintCounter painted(form.ClientArea(), [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
         bool queuedCallRan = false;
         QMetaObject::invokeMethod(&form, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
         bool queueDrained = false;
-        bool exposed = false;
-        QEventLoop loop;
+        bool paintedBeforeIdle = true;
         Application()->OnIdle = [&](TComponent*, bool&) {
             queueDrained = queuedCallRan;
-            exposed = form.windowHandle()->isExposed();
+            paintedBeforeIdle = painted.paints > 0;
             Application()->OnIdle = nullptr;
-            loop.quit();
         };
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec();
+        QTimer neverPainted;
+        connect(&neverPainted, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        neverPainted.start(5000);
+        Application()->Run();
         QVERIFY(!Application()->OnIdle);
         QVERIFY(queueDrained);
-        QVERIFY(exposed);
+        QVERIFY(painted.paints > 0);
+        QVERIFY(!paintedBeforeIdle);
     }
 
     // The report of an idle handler's exception runs an event loop of its own, which is

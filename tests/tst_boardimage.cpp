@@ -150,26 +150,33 @@ private slots:
         QCOMPARE(image.grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
     }
 
-    void centresInItsParentAtEveryPaint_data()
+    // Once its first paint has recorded where it was loaded, the image centres itself again
+    // whenever its parent or the image itself is resized, the only changes that move the
+    // centre, rather than at every paint.
+    void centresAgainWhenItOrItsParentIsResized_data()
     {
         QTest::addColumn<QSize>("parentSize");
         QTest::addColumn<QPoint>("position");
-        QTest::newRow("1000 by 700") << QSize(1000, 700) << QPoint(300, 150);
-        QTest::newRow("399 wide") << QSize(399, 400) << QPoint(0, 0);
-        QTest::newRow("smaller than the image") << QSize(300, 100) << QPoint(-50, -150);
+        QTest::addColumn<QPoint>("positionOnceShrunk");
+        QTest::newRow("1000 by 700") << QSize(1000, 700) << QPoint(300, 150) << QPoint(350, 200);
+        QTest::newRow("399 wide") << QSize(399, 400) << QPoint(0, 0) << QPoint(49, 50);
+        QTest::newRow("smaller than the image") << QSize(300, 100) << QPoint(-50, -150) << QPoint(0, -100);
     }
 
-    void centresInItsParentAtEveryPaint()
+    void centresAgainWhenItOrItsParentIsResized()
     {
         QFETCH(QSize, parentSize);
         QFETCH(QPoint, position);
+        QFETCH(QPoint, positionOnceShrunk);
         PlacedImage placed(QSize(500, 500), QPoint(195, 53));
         TBoardImage* image = placed.image;
-        image->grab();
+        placed.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&placed.parent));
         QTRY_COMPARE(image->pos(), QPoint(50, 50));
         placed.parent.resize(parentSize);
-        image->grab();
         QTRY_COMPARE(image->pos(), position);
+        image->resize(300, 300);
+        QTRY_COMPARE(image->pos(), positionOnceShrunk);
         QCOMPARE(image->DesignLeft(), 195);
         QCOMPARE(image->DesignTop(), 53);
     }

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 // "serial 2A8-2AF", one for each claimed range, to compare whole listings at once.
@@ -196,15 +200,22 @@ private slots:
             QCOMPARE(claims.refusal, '"' + path + "\" is larger than 1 MiB, so it is no list of I/O ports");
     }
 
-    // The kernel's file has no size to ask for: it must be read to its end.
+    // The kernel's file has no size to ask for: it must be read to its end. What the reader
+    // keeps is what the whole file, read here another way, lists.
     void readsTheKernelsListing()
     {
-        if (!QFile::exists(kKernelIoports))
+        std::ifstream kernel(kKernelIoports, std::ios::binary);
+        if (!kernel)
             QSKIP("this system has no /proc/ioports");
+        const std::string whole((std::istreambuf_iterator<char>(kernel)), std::istreambuf_iterator<char>());
+        const IoportsListing listed = ReadIoportsListing(QString::fromStdString(whole), QStringLiteral("this machine's /proc/ioports"));
+        if (listed.empty)
+            QSKIP("this system's kernel lists no port ranges, which a reader that reads nothing gives too");
         const MachinePortClaims claims = ReadIoportsFile(kKernelIoports);
         QCOMPARE(claims.refusal, QString());
         QCOMPARE(claims.warnings, QStringList());
-        QVERIFY2(!claims.claimed.empty() || !claims.notice.isEmpty(), "neither ranges nor a reason for none");
+        QCOMPARE(Described(claims.claimed), Described(listed.claimed));
+        QCOMPARE(claims.notice.isEmpty(), !listed.addressesHidden);
     }
 };
 

@@ -1,10 +1,12 @@
 #include "BaseAddressCases.h"
 #include "ControlParent.h"
 #include "InstalledFace.h"
+#include "PaintCounter.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
 #include "TestMain.h"
 
+#include <QScopeGuard>
 #include <memory>
 
 namespace {
@@ -229,6 +231,34 @@ private slots:
             QCOMPARE(highlight->Menu(), form->MainMenu1);
         QCOMPARE(form->BaseHighlight->geometry(), QRect(190, 161, 36, 87)); // rides along with the image
         QVERIFY(form->BasePanel->isHidden());
+    }
+
+    // The program's first moments in their order: the supporter builds the header and its
+    // windows the first time the program is idle, before the board image and the highlights
+    // are first painted, so the window's first frame shows the header.
+    void supporterBuildsBeforeTheFirstPaints()
+    {
+        Application()->SetMainForm(form.get());
+        const auto unhook = qScopeGuard([] {
+            Application()->SetMainForm(nullptr);
+            Application()->OnIdle = nullptr;
+        });
+        QString headerAtBoardsFirstPaint;
+        const PaintCounter board(form->BoardImage1, [&] {
+            if (const TLabel* header = form->SetSup->HeaderLabel())
+                headerAtBoardsFirstPaint = header->Caption();
+        });
+        bool builtAtRingsFirstPaint = false;
+        const PaintCounter ring(form->BaseHighlight, [&] {
+            builtAtRingsFirstPaint = form->SetSup->HelpForm() && form->SetSup->TechForm();
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+        QTimer neverPainted;
+        connect(&neverPainted, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        neverPainted.start(5000);
+        Application()->Run();
+        QCOMPARE(headerAtBoardsFirstPaint, QString("QX-7700 Series Settings Program"));
+        QVERIFY(builtAtRingsFirstPaint);
     }
 
     // The description's Windows dialog font reads back as the description gave it, and is

@@ -138,6 +138,11 @@ private slots:
         QTest::newRow("a group's end restores") << QByteArray(R"(\fs20{\b\fs40\cf1 in}out)") << "out" << false << 10.0 << QColor() << "";
         QTest::newRow("colour by number") << colors + R"(\cf2 x)" << "x" << false << 12.0 << QColor(1, 2, 3) << "";
         QTest::newRow("automatic colour is the default") << colors + R"(\cf1\cf0 x)" << "x" << false << 12.0 << QColor() << "";
+        // A component an entry does not name is 0: "\red255;" is pure red, not the default colour.
+        const QByteArray partial = R"({\colortbl;\red255;\green128;\blue64\red9;})";
+        QTest::newRow("entry naming red alone") << partial + R"(\cf1 x)" << "x" << false << 12.0 << QColor(255, 0, 0) << "";
+        QTest::newRow("entry naming green alone") << partial + R"(\cf2 x)" << "x" << false << 12.0 << QColor(0, 128, 0) << "";
+        QTest::newRow("entry naming two, out of order") << partial + R"(\cf3 x)" << "x" << false << 12.0 << QColor(9, 0, 64) << "";
         QTest::newRow("colour past the table is the default") << colors + R"(\cf1\cf3 x)" << "x" << false << 12.0 << QColor() << "";
         QTest::newRow("plain resets all but the font table")
             << fonts + colors + R"(\f1\b\fs40\cf1 x\plain y)" << "y" << false << 12.0 << QColor() << "";
