@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "ParkedPointer.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
 #include "TestMain.h"
@@ -57,7 +58,7 @@ private slots:
 
     void init()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
         form = std::make_unique<TMainForm>(nullptr);
         announced.clear();
     }

@@ -2,6 +2,7 @@
 // photograph, and the popup stays open only while the pointer keeps heading for it.
 #include "BoardFixture.h"
 #include "HeadingFor.h"
+#include "ParkedPointer.h"
 #include "TestMain.h"
 
 namespace {
@@ -65,7 +66,7 @@ class TestApproach : public QObject {
 private slots:
     void init()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
     }
 
     void headingFor_data()

@@ -1,5 +1,6 @@
 #include "IoportsFixture.h"
 #include "MachinePorts.h"
+#include "ParkedPointer.h"
 #include "RejectedAddresses.h"
 #include "TMainForm.h"
 #include "TestMain.h"
@@ -37,7 +38,7 @@ private slots:
     void init()
     {
         ReadMachinePortClaimsFrom(IoportsFixture("above-card.txt"));
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
         form = std::make_unique<TMainForm>(nullptr);
     }
 

@@ -1,6 +1,7 @@
 #include "BlendHighlight.h"
 #include "ControlParent.h"
 #include "IdleLoop.h"
+#include "ParkedPointer.h"
 #include "PictureFixture.h"
 #include "SetupCtrls.h"
 #include "StretchedBoard.h"
@@ -64,7 +65,7 @@ class TestBoardHighlight : public QObject {
 private slots:
     void init()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
     }
 
     void kindsSetColour_data()

@@ -315,7 +315,7 @@ private slots:
             return QString();
         };
         QList<qint64> answerTimes;
-        SetMessageBoxHandler([&](const QString&, const QString&, unsigned) {
+        const AnsweredMessageBoxes retried([&](const QString&, const QString&, unsigned) {
             answerTimes << clock.elapsed();
             return int(IDRETRY);
         });
@@ -351,7 +351,7 @@ private slots:
         });
         QStringList reports;
         int passesWhileReporting = 0;
-        SetMessageBoxHandler([&](const QString& text, const QString&, unsigned) {
+        const AnsweredMessageBoxes reported([&](const QString& text, const QString&, unsigned) {
             reports << text;
             const int before = passes;
             QTest::qWait(3 * TSetupSupporter::TimerPeriod);

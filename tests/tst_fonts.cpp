@@ -1,5 +1,6 @@
 #include "InstalledFace.h"
 #include "JumperLogic.h"
+#include "ParkedPointer.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
 #include "TestMain.h"
@@ -166,7 +167,7 @@ class TestFonts : public QObject {
 private slots:
     void initTestCase()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
         form = std::make_unique<TMainForm>(nullptr);
         Application()->SetMainForm(form.get());
         form->Show();

@@ -1,6 +1,7 @@
 #include "AnsweredMessageBoxes.h"
 #include "ControlParent.h"
 #include "MessageBox.h"
+#include "ParkedPointer.h"
 #include "TAnchors.h"
 #include "TApplication.h"
 #include "TButton.h"
@@ -18,7 +19,7 @@ class TestForms : public QObject {
 private slots:
     void init()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
     }
 
     // Anchored controls keep their distances to the anchored edges of a parent that grows

@@ -3,6 +3,7 @@
 #include "Identifiers.h"
 #include "IdleLoop.h"
 #include "MessageBox.h"
+#include "ParkedPointer.h"
 #include "TestMain.h"
 
 #include <QMenuBar>
@@ -50,7 +51,7 @@ class TestHighlightMenu : public QObject {
 private slots:
     void init()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
     }
 
     void titleForms_data()

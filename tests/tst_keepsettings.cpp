@@ -1,6 +1,7 @@
 #include "AnsweredMessageBoxes.h"
 #include "IoportsFixture.h"
 #include "MachinePorts.h"
+#include "ParkedPointer.h"
 #include "PdfTools.h"
 #include "RejectedAddresses.h"
 #include "SettingsSheet.h"
@@ -155,7 +156,7 @@ private slots:
     void init()
     {
         ReadMachinePortClaimsFrom(IoportsFixture("above-card.txt"));
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
         form = std::make_unique<TMainForm>(nullptr);
         folder = std::make_unique<QTemporaryDir>();
     }
@@ -163,7 +164,6 @@ private slots:
     void cleanup()
     {
         form.reset();
-        SetMessageBoxHandler({});
     }
 
     void copyPutsTheSettingsOnTheClipboard_data()

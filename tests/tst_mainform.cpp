@@ -2,6 +2,7 @@
 #include "ControlParent.h"
 #include "InstalledFace.h"
 #include "PaintCounter.h"
+#include "ParkedPointer.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
 #include "TestMain.h"
@@ -63,7 +64,7 @@ class TestMainForm : public QObject {
 private slots:
     void init()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
         form = std::make_unique<TMainForm>(nullptr);
     }
 

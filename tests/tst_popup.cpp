@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 #include "IdleLoop.h"
+#include "ParkedPointer.h"
 #include "TButton.h"
 #include "TMainForm.h"
 #include "TMemo.h"
@@ -27,14 +28,14 @@ class TestPopup : public QObject {
 private slots:
     void init()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
     }
 
     // The Base Address popup as the description makes it: the panel, the memo of its lines,
     // three buttons and a status bar in a tool window that can grow but not shrink.
     void descriptionPopupLayout()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
         TMainForm form(nullptr);
         Application()->SetMainForm(&form);
         form.Show();

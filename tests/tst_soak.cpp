@@ -1,4 +1,5 @@
 #include "AnsweredMessageBoxes.h"
+#include "ParkedPointer.h"
 // Thousands of random things a person can do to the main window, in a seeded order that a
 // failure can be replayed with: QX_SOAK_SEED=<seed> QX_SOAK_STEPS=<steps> tst_soak
 #include "IdleLoop.h"
@@ -175,7 +176,7 @@ private slots:
         QStringList reports;
         const AnsweredMessageBoxes answered([&](const QString& text, const QString&, unsigned) { return reports << text, int(IDOK); });
 
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
         auto form = std::make_unique<TMainForm>(nullptr);
         Application()->SetMainForm(form.get());
         form->Show();

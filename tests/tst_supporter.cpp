@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "InstalledFace.h"
 #include "MessageBox.h"
+#include "ParkedPointer.h"
 #include "SetupCtrls.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
@@ -122,7 +123,7 @@ class TestSupporter : public QObject {
 private slots:
     void init()
     {
-        QCursor::setPos(QPoint(3000, 3000));
+        ParkPointer();
     }
 
     void cleanup()
