@@ -159,17 +159,21 @@ private slots:
         QVERIFY(!board.owner->Entered() && !board.twin->Entered());
     }
 
-    // On the way, turning off it or resting closes the popup.
+    // On the way, turning off it closes the popup at the next look at the pointer; resting
+    // closes it once the pointer has been still for 500 ms. Each limit is a few times what the
+    // right behaviour takes, well short of what a wrong one would.
     void strayingOnTheWayCloses_data()
     {
         QTest::addColumn<QPoint>("turn");
-        QTest::newRow("turning down") << QPoint(0, 160);
-        QTest::newRow("resting") << QPoint(0, 0);
+        QTest::addColumn<int>("closesWithin");
+        QTest::newRow("turning down") << QPoint(0, 160) << 400;
+        QTest::newRow("resting") << QPoint(0, 0) << 2000;
     }
 
     void strayingOnTheWayCloses()
     {
         QFETCH(QPoint, turn);
+        QFETCH(int, closesWithin);
         Board board;
         QVERIFY(board.fixture.Show());
         TPopupForm* popup = board.Open(board.owner);
@@ -177,7 +181,7 @@ private slots:
         const QPoint partWay = board.SetOut(0.4);
         QVERIFY(board.owner->FollowingToPopup());
         MoveInSteps(partWay, partWay + turn);
-        QTRY_VERIFY(!popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), closesWithin);
         QVERIFY(!board.owner->FollowingToPopup());
         QVERIFY(!board.owner->Pinned());
         QVERIFY(!board.owner->Entered());
