@@ -251,6 +251,33 @@ private slots:
         QVERIFY(owner->Entered() && twin->Entered());
     }
 
+    // A leave Qt reports while the pointer stays on the ring (a window mapped over the pointer,
+    // a grab by the window manager) leaves Qt without a control under the pointer, and no leave
+    // comes when the pointer goes: the next enter of any other widget is the ring's leave.
+    void aLeaveWithThePointerStillOnTheRingIsHeardAtTheNextEnter()
+    {
+        BoardFixture board;
+        auto* highlight = board.Add("A1", QRect(10, 10, 40, 40), "A");
+        QVERIFY(board.Show());
+        QCursor::setPos(CentreOf(highlight));
+        QTRY_VERIFY(highlight->Popup() && highlight->Popup()->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(highlight, &leave);
+        QVERIFY(highlight->Entered());
+
+        QEvent enterHere(QEvent::Enter);
+        QApplication::sendEvent(board.image, &enterHere);
+        QVERIFY2(highlight->Entered(), "the pointer is still on the ring");
+
+        // Qt hears of the pointer's move only once its events are processed.
+        QCursor::setPos(board.form.ClientArea()->mapToGlobal(kAwayFromEverything));
+        QVERIFY(highlight->Entered());
+        QEvent enterElsewhere(QEvent::Enter);
+        QApplication::sendEvent(board.form.ClientArea(), &enterElsewhere);
+        QVERIFY(!highlight->Entered());
+        QVERIFY(!highlight->Popup()->isVisible());
+    }
+
     // Of a group of twins the first to show it makes the one popup, with its own panel; a
     // twin without a popup shows the group's.
     void twinsShareOnePopup()
