@@ -1,6 +1,7 @@
 #include "TMainForm.h"
 
 #include "BaseAddressHints.h"
+#include "BoardDescription.h"
 #include "ChannelDigitKeys.h"
 #include "DescriptionReader.h"
 #include "JumperHints.h"

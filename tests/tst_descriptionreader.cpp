@@ -214,7 +214,8 @@ private slots:
             QFAIL("no exception");
         } catch (const std::runtime_error& error) {
             const QString message = QString::fromStdString(error.what());
-            QVERIFY2(message.startsWith("Cannot read the picture " + fileName + ": "), qPrintable(message));
+            QVERIFY2(message.startsWith("Board description: Image, property Picture: Cannot read the picture " + fileName + ": "),
+                     qPrintable(message));
             QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
         }
     }

@@ -1,0 +1,8 @@
+#include "DescriptionFault.h"
+
+#include <stdexcept>
+
+void DescriptionFault(const QString& where, const QString& what)
+{
+    throw std::invalid_argument(QString("Board description: %1: %2").arg(where, what).toStdString());
+}
