@@ -9,14 +9,6 @@ namespace {
 
 std::optional<QVariant> EnumerationValue(const QMetaEnum& enumeration, const QVariant& value)
 {
-    // The description in code still gives numbers.
-    if (value.metaType() == QMetaType::fromType<int>()) {
-        const int number = value.toInt();
-        const QByteArray names = enumeration.isFlag() ? enumeration.valueToKeys(number) : QByteArray(enumeration.valueToKey(number));
-        if (names.isEmpty())
-            return std::nullopt;
-        return value;
-    }
     if (value.metaType() != QMetaType::fromType<QString>())
         return std::nullopt;
     const QByteArray names = value.toString().toLatin1();

@@ -1,4 +1,4 @@
-#include "BoardDescription.h"
+#include "CardDescription.h"
 #include "DescriptionFile.h"
 #include "DescriptionReader.h"
 #include "PropertyValue.h"
@@ -117,21 +117,12 @@ class TestCardDescription : public QObject {
     Q_OBJECT
 
 private slots:
-    void fileBuildsWhatTheCodeBuilt()
-    {
-        const std::vector<QStringList> fromCode = BuiltFrom(BoardDescription());
-        const std::vector<QStringList> fromFile = BuiltFrom(ReadDescriptionFile(":/description.json"));
-        QCOMPARE(fromFile.size(), fromCode.size());
-        for (std::size_t i = 0; i < fromCode.size(); ++i)
-            QCOMPARE(fromFile[i], fromCode[i]);
-    }
-
     // The recorded tree is what the description in code built when the file replaced it. A
     // change to the description changes it too: when they differ, what was built is written
     // beside the test, to be compared and copied over the recorded tree.
     void buildsTheRecordedTree()
     {
-        const QStringList built = Joined(BuiltFrom(ReadDescriptionFile(":/description.json")));
+        const QStringList built = Joined(BuiltFrom(ReadDescriptionFile(kCardDescriptionPath)));
         const QStringList recorded = RecordedTree();
         if (built != recorded) {
             QFile file("description-built.txt");
