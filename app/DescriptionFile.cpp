@@ -9,44 +9,42 @@
 #include <QJsonParseError>
 #include <stdexcept>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-const QStringList kMembers = {"name", "class", "parent", "properties", "events", "references"};
+namespace {
 
 int LineAt(const QByteArray& text, qsizetype offset)
 {
     return int(text.left(offset).count('\n')) + 1;
 }
 
-QString Text(const QJsonObject& object, const QString& member, const QString& where)
+QString Text(const QJsonValue& value, QLatin1StringView member, const QString& where)
 {
-    const QJsonValue value = object.value(member);
     if (!value.isUndefined() && !value.isString())
-        DescriptionFault(where, "its " + member + " is no text");
+        DescriptionFault(where, QString("its %1 is no text").arg(member));
     return value.toString();
 }
 
-// The members of an object that maps names to names, as events and references are written.
-std::vector<std::pair<QString, QString>> NamePairs(const QJsonObject& entry, const QString& member, const QString& where)
+// An object that maps names to names, as events and references are written.
+template <class Pair>
+std::vector<Pair> NamePairs(const QJsonValue& value, QLatin1StringView member, QLatin1StringView one, const QString& where)
 {
-    const QJsonValue value = entry.value(member);
     if (value.isUndefined())
         return {};
     if (!value.isObject())
-        DescriptionFault(where, "its " + member + " are no object of names");
-    std::vector<std::pair<QString, QString>> pairs;
+        DescriptionFault(where, QString("its %1 are no object of names").arg(member));
+    std::vector<Pair> pairs;
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!it->isString())
-            DescriptionFault(where + ", " + member.chopped(1) + " " + it.key(), "no name given");
-        pairs.emplace_back(it.key(), it->toString());
+            DescriptionFault(QString("%1, %2 %3").arg(where, one, it.key()), "no name given");
+        pairs.push_back({it.key(), it->toString()});
     }
     return pairs;
 }
 
-std::vector<DescriptionEntry::Property> Properties(const QJsonObject& entry, const QString& where)
+std::vector<DescriptionEntry::Property> Properties(const QJsonValue& value, const QString& where)
 {
-    const QJsonValue value = entry.value("properties");
     if (value.isUndefined())
         return {};
     if (!value.isArray())
@@ -63,27 +61,37 @@ std::vector<DescriptionEntry::Property> Properties(const QJsonObject& entry, con
 
 DescriptionEntry Entry(const QJsonValue& value, qsizetype index)
 {
-    const QString numbered = QString("entry %1").arg(index + 1);
+    const auto numbered = [index] { return QString("entry %1").arg(index + 1); };
     if (!value.isObject())
-        DescriptionFault(numbered, "no object");
+        DescriptionFault(numbered(), "no object");
     const QJsonObject object = value.toObject();
     DescriptionEntry entry;
-    entry.name = Text(object, "name", numbered);
+    const QJsonValue name = object.value("name"_L1);
+    if (!name.isUndefined() && !name.isString())
+        DescriptionFault(numbered(), "its name is no text");
+    entry.name = name.toString();
     if (entry.name.isEmpty())
-        DescriptionFault(numbered, "no name");
+        DescriptionFault(numbered(), "no name");
     const QString& where = entry.name;
-    for (const QString& member : object.keys())
-        if (!kMembers.contains(member))
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString member = it.key();
+        if (member == "name"_L1)
+            continue;
+        if (member == "class"_L1)
+            entry.className = Text(*it, "class"_L1, where);
+        else if (member == "parent"_L1)
+            entry.parent = Text(*it, "parent"_L1, where);
+        else if (member == "properties"_L1)
+            entry.properties = Properties(*it, where);
+        else if (member == "events"_L1)
+            entry.events = NamePairs<DescriptionEntry::Event>(*it, "events"_L1, "event"_L1, where);
+        else if (member == "references"_L1)
+            entry.references = NamePairs<DescriptionEntry::Reference>(*it, "references"_L1, "reference"_L1, where);
+        else
             DescriptionFault(where, "unknown member " + member);
-    entry.className = Text(object, "class", where);
+    }
     if (entry.className.isEmpty())
         DescriptionFault(where, "no class");
-    entry.parent = Text(object, "parent", where);
-    entry.properties = Properties(object, where);
-    for (const auto& [name, handler] : NamePairs(object, "events", where))
-        entry.events.push_back({name, handler});
-    for (const auto& [property, target] : NamePairs(object, "references", where))
-        entry.references.push_back({property, target});
     return entry;
 }
 

@@ -42,6 +42,7 @@ void DescriptionReader::Read(const std::vector<DescriptionEntry>& entries)
             Refer(component, reference);
     for (const auto& [component, entry] : created)
         component->SetLoading(false);
+    root_.SetLoading(false);
 }
 
 TComponent* DescriptionReader::Create(const DescriptionEntry& entry)
@@ -70,6 +71,8 @@ void DescriptionReader::Place(TComponent* component, const QString& parentName)
     TComponent* parent = Lookup(parentName);
     if (!parent)
         DescriptionFault(component->Name(), "no entry named " + parentName + " to be placed on");
+    if (parent == component)
+        DescriptionFault(component->Name(), "cannot be placed on itself");
     if (!component->SetParentComponent(parent))
         DescriptionFault(component->Name(), "cannot be placed on " + parentName);
 }

@@ -128,6 +128,16 @@ private slots:
         QCOMPARE(calls, (QStringList{"Box", "Jumper"}));
     }
 
+    // The window read into need not be an entry of its own.
+    void windowThatIsNoEntryIsDoneLoading()
+    {
+        TForm root(nullptr);
+        root.SetName("Root");
+        DescriptionReader(root, {}).Read({{"Box", "TEdit", "Root", {{"Text", "1"}}, {}, {}}});
+        QVERIFY(!root.IsLoading());
+        QVERIFY(!root.Find<TEdit>(u"Box")->IsLoading());
+    }
+
     void aClassOfItsOwnTakesPropertiesEventsOfItsSignaturesAndReferences()
     {
         TForm root(nullptr);
@@ -253,6 +263,10 @@ private slots:
                                                 << "jumper: a second entry of this name";
         QTest::newRow("unknown parent") << SmallFile("", R"(, {"name": "Box", "class": "TEdit", "parent": "Nowhere"})")
                                         << "Box: no entry named Nowhere to be placed on";
+        QTest::newRow("placed on itself") << SmallFile("", R"(, {"name": "Box", "class": "TRadioPanel", "parent": "Box"})")
+                                          << "Box: cannot be placed on itself";
+        QTest::newRow("placed on itself") << SmallFile("", R"(, {"name": "Box", "class": "TRadioPanel", "parent": "Box"})")
+                                          << "Box: cannot be placed on itself";
         QTest::newRow("unknown property") << SmallFile(R"({"Colour": 1})") << "Jumper, property Colour: no such property of TTwoJumper";
         QTest::newRow("unknown name of an enumeration") << SmallFile(R"({"Orientation": "otSideways"})")
                                                         << R"(Jumper, property Orientation: cannot be "otSideways")";
