@@ -136,3 +136,12 @@ QMetaProperty DescriptionReader::PropertyByName(const QObject* object, const QSt
     const int index = meta ? meta->indexOfProperty(QString(name).remove(u'.').toLatin1()) : -1;
     return index < 0 ? QMetaProperty() : meta->property(index);
 }
+
+QHash<QString, TEventHandler> IdleHandlers(const std::vector<DescriptionEntry>& entries)
+{
+    QHash<QString, TEventHandler> handlers;
+    for (const DescriptionEntry& entry : entries)
+        for (const DescriptionEntry::Event& event : entry.events)
+            handlers.insert(event.handler, [](TComponent*) { });
+    return handlers;
+}

@@ -38,3 +38,8 @@ private:
     TComponent& root_;
     QHash<QString, TEventHandler> handlers_;
 };
+
+// A handler that does nothing for each handler the entries name, all of them notify events:
+// for reading a description whose window's handlers never run, as a benchmark of start-up or
+// a check of what it builds does.
+QHash<QString, TEventHandler> IdleHandlers(const std::vector<DescriptionEntry>& entries);

@@ -40,16 +40,6 @@ std::vector<DescriptionEntry> DescriptionWith(int count)
     return entries;
 }
 
-// The main window's handlers do nothing here: nothing calls them during start-up.
-QHash<QString, TEventHandler> IdleHandlers(const std::vector<DescriptionEntry>& entries)
-{
-    QHash<QString, TEventHandler> handlers;
-    for (const DescriptionEntry& entry : entries)
-        for (const DescriptionEntry::Event& event : entry.events)
-            handlers.insert(event.handler, [](TComponent*) {});
-    return handlers;
-}
-
 bool AllPrepared(const TForm& form)
 {
     const auto* image = form.Find<TBoardImage>(u"BoardImage1");

@@ -39,16 +39,6 @@ bool NamesALineOf(const char* what, const QByteArray& input)
     return match.hasMatch() && match.captured(1).toLongLong() >= 1 && match.captured(1).toLongLong() <= input.count('\n') + 1;
 }
 
-// Every handler the entries name, doing nothing: nothing runs them while a description is read.
-QHash<QString, TEventHandler> Handlers(const std::vector<DescriptionEntry>& entries)
-{
-    QHash<QString, TEventHandler> handlers;
-    for (const DescriptionEntry& entry : entries)
-        for (const DescriptionEntry::Event& event : entry.events)
-            handlers.insert(event.handler, [](TComponent*) { });
-    return handlers;
-}
-
 // A fuzzer reads no file that its input names.
 void LeaveOutPictures(std::vector<DescriptionEntry>& entries)
 {
@@ -92,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TForm root(nullptr);
     root.SetName(QStringLiteral("Root"));
     try {
-        DescriptionReader(root, Handlers(entries)).Read(entries);
+        DescriptionReader(root, IdleHandlers(entries)).Read(entries);
     } catch (const std::invalid_argument& fault) {
         FUZZ_REQUIRE(IsFault(fault.what()));
         return 0;

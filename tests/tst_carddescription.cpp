@@ -12,16 +12,6 @@
 
 namespace {
 
-// The main window's handlers do nothing here: the tree is read, never used.
-QHash<QString, TEventHandler> IdleHandlers(const std::vector<DescriptionEntry>& entries)
-{
-    QHash<QString, TEventHandler> handlers;
-    for (const DescriptionEntry& entry : entries)
-        for (const DescriptionEntry::Event& event : entry.events)
-            handlers.insert(event.handler, [](TComponent*) { });
-    return handlers;
-}
-
 // A built value as text: an enumeration by its names, a rectangle and a list as the file
 // writes them.
 QString Shown(const QMetaProperty& property, const QVariant& value)
