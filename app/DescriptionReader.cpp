@@ -102,7 +102,8 @@ void DescriptionReader::SetProperty(TComponent* component, const QString& name, 
         if (!property.write(object, *typed))
             cannotTake();
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(QString("Board description: %1: %2").arg(where, error.what()).toStdString());
+        // A picture that cannot be read.
+        throw std::runtime_error(DescriptionFaultMessage(where, QString::fromUtf8(error.what())));
     }
 }
 
