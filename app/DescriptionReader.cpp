@@ -82,8 +82,9 @@ void DescriptionReader::Place(TComponent* component, const QString& parentName)
 // declared without its dot.
 void DescriptionReader::SetProperty(TComponent* component, const QString& name, const QVariant& value)
 {
-    const QString where = component->Name() + ", property " + name;
-    const auto cannotTake = [&] { DescriptionFault(where, "cannot be " + ShownValue(value)); };
+    // Made only for a fault: every property of the description passes here.
+    const auto where = [&] { return component->Name() + ", property " + name; };
+    const auto cannotTake = [&] { DescriptionFault(where(), "cannot be " + ShownValue(value)); };
     if (name == u"Tag") {
         const std::optional<qlonglong> tag = WholeNumber(value);
         if (!tag || qintptr(*tag) != *tag)
@@ -94,7 +95,7 @@ void DescriptionReader::SetProperty(TComponent* component, const QString& name, 
     auto* object = dynamic_cast<QObject*>(component);
     const QMetaProperty property = PropertyByName(object, name);
     if (!property.isValid())
-        DescriptionFault(where, "no such property of " + ClassOf(component));
+        DescriptionFault(where(), "no such property of " + ClassOf(component));
     const std::optional<QVariant> typed = PropertyValue(property, value);
     if (!typed)
         cannotTake();
@@ -103,32 +104,32 @@ void DescriptionReader::SetProperty(TComponent* component, const QString& name, 
             cannotTake();
     } catch (const std::runtime_error& error) {
         // A picture that cannot be read.
-        throw std::runtime_error(DescriptionFaultMessage(where, QString::fromUtf8(error.what())));
+        throw std::runtime_error(DescriptionFaultMessage(where(), QString::fromUtf8(error.what())));
     }
 }
 
 void DescriptionReader::Refer(TComponent* component, const DescriptionEntry::Reference& reference)
 {
-    const QString where = component->Name() + ", reference " + reference.property;
+    const auto where = [&] { return component->Name() + ", reference " + reference.property; };
     TComponent* target = Lookup(reference.target);
     if (!target)
-        DescriptionFault(where, "no entry named " + reference.target);
+        DescriptionFault(where(), "no entry named " + reference.target);
     auto* object = dynamic_cast<QObject*>(component);
     const QMetaProperty property = PropertyByName(object, reference.property);
     if (!property.isValid())
-        DescriptionFault(where, "no such property of " + ClassOf(component));
+        DescriptionFault(where(), "no such property of " + ClassOf(component));
     if (!property.write(object, QVariant::fromValue(dynamic_cast<QObject*>(target))))
-        DescriptionFault(where, "cannot refer to " + reference.target + ", a " + ClassOf(target));
+        DescriptionFault(where(), "cannot refer to " + reference.target + ", a " + ClassOf(target));
 }
 
 void DescriptionReader::Bind(TComponent* component, const DescriptionEntry::Event& event)
 {
-    const QString where = component->Name() + ", event " + event.name;
+    const auto where = [&] { return component->Name() + ", event " + event.name; };
     const auto handler = handlers_.find(event.handler);
     if (handler == handlers_.end())
-        DescriptionFault(where, "no handler named " + event.handler);
+        DescriptionFault(where(), "no handler named " + event.handler);
     if (!component->EventByName(event.name).Bind(*handler))
-        DescriptionFault(where, "no such event of " + ClassOf(component) + ", or the handler " + event.handler + " takes other arguments");
+        DescriptionFault(where(), "no such event of " + ClassOf(component) + ", or the handler " + event.handler + " takes other arguments");
 }
 
 QMetaProperty DescriptionReader::PropertyByName(const QObject* object, const QString& name)
