@@ -1,7 +1,9 @@
 #include "TMainForm.h"
 
 #include "BaseAddressHints.h"
+#include "CardDescription.h"
 #include "ChannelDigitKeys.h"
+#include "DescriptionFile.h"
 #include "DescriptionReader.h"
 #include "JumperHints.h"
 #include "JumperLogic.h"
@@ -50,7 +52,7 @@ TMainForm::TMainForm(TComponent* owner)
         {"Howtousethisprogram1Click", handler(&TMainForm::Howtousethisprogram1Click)},
         {"TechnicalSupport1Click", handler(&TMainForm::TechnicalSupport1Click)},
     });
-    reader.Read(BoardDescription());
+    reader.Read(ReadDescriptionFile(kCardDescriptionPath));
     BindFields();
 
     // Centred on the screen at its design size, for when the user restores it from maximised.

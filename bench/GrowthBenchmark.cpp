@@ -1,11 +1,13 @@
 #include "Alternating.h"
-#include "BoardDescription.h"
+#include "CardDescription.h"
+#include "DescriptionFile.h"
 #include "DescriptionReader.h"
 #include "Goals.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
 
 #include <QCoreApplication>
+#include <QMetaEnum>
 
 #include <memory>
 
@@ -20,7 +22,7 @@ constexpr int kCounts[] = {4, 40, 400};
 std::vector<DescriptionEntry> DescriptionWith(int count)
 {
     std::vector<DescriptionEntry> entries;
-    for (const DescriptionEntry& entry : BoardDescription()) {
+    for (const DescriptionEntry& entry : ReadDescriptionFile(kCardDescriptionPath)) {
         if (entry.className == "TBoardHighlight")
             continue;
         entries.push_back(entry);
@@ -30,22 +32,12 @@ std::vector<DescriptionEntry> DescriptionWith(int count)
             const QString name = i == 0 ? QStringLiteral("BaseHighlight") : QStringLiteral("Highlight%1").arg(i);
             entries.push_back({name, "TBoardHighlight", entry.name,
                                {{"Bounds", QRect(i % 20 * 20 + 1, i / 20 * 20 + 1, 18, 18)},
-                                {"HighlightType", i % 3},
+                                {"HighlightType", QString::fromLatin1(QMetaEnum::fromType<THighlightType>().valueToKey(i % 3))},
                                 {"Title", QStringLiteral("Area %1").arg(i)}},
                                {}, {}});
         }
     }
     return entries;
-}
-
-// The main window's handlers do nothing here: nothing calls them during start-up.
-QHash<QString, TEventHandler> IdleHandlers(const std::vector<DescriptionEntry>& entries)
-{
-    QHash<QString, TEventHandler> handlers;
-    for (const DescriptionEntry& entry : entries)
-        for (const DescriptionEntry::Event& event : entry.events)
-            handlers.insert(event.handler, [](TComponent*) {});
-    return handlers;
 }
 
 bool AllPrepared(const TForm& form)

@@ -1,5 +1,6 @@
 #include "Alternating.h"
-#include "BoardDescription.h"
+#include "CardDescription.h"
+#include "DescriptionFile.h"
 #include "Goals.h"
 #include "PlainPopup.h"
 #include "SettleWatch.h"
@@ -15,7 +16,7 @@ namespace {
 
 QStringList BasePanelLines()
 {
-    for (const DescriptionEntry& entry : BoardDescription())
+    for (const DescriptionEntry& entry : ReadDescriptionFile(kCardDescriptionPath))
         if (entry.name == "BasePanel")
             for (const DescriptionEntry::Property& property : entry.properties)
                 if (property.name == "Lines")

@@ -2,10 +2,20 @@
 
 #include "TColor.h"
 
-#include <QtGlobal>
+#include <QObject>
+
+// Registered with Qt's meta-object, so that a description names the kind (htOptions).
+namespace HighlightEnums {
+Q_NAMESPACE
 
 // The kind of area a highlight marks; its ring colour tells the kind.
 enum THighlightType : quint8 { htOptions, htSettings, htCalibration };
+Q_ENUM_NS(THighlightType)
+
+} // namespace HighlightEnums
+
+using HighlightEnums::THighlightType;
+using enum HighlightEnums::THighlightType;
 
 // The ring colour and the peak weight of that colour in each of the three looks.
 struct THighlightStyle {

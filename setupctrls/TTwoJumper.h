@@ -5,8 +5,21 @@
 
 #include <QImage>
 
+// Registered with Qt's meta-object, so that a description names them (otRight).
+namespace JumperEnums {
+Q_NAMESPACE
+
 enum TOrientationType { otUp, otDown, otLeft, otRight };
+Q_ENUM_NS(TOrientationType)
 enum TBorderStyle { bsNone, bsSingle };
+Q_ENUM_NS(TBorderStyle)
+
+} // namespace JumperEnums
+
+using JumperEnums::TOrientationType;
+using JumperEnums::TBorderStyle;
+using enum JumperEnums::TOrientationType;
+using enum JumperEnums::TBorderStyle;
 
 // A picture of one two-pin jumper of the card: bare pins when open, a cap over both when
 // closed. Clicking it toggles the cap, as the user would fit or pull it.

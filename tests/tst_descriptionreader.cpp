@@ -1,3 +1,4 @@
+#include "DescriptionFile.h"
 #include "DescriptionReader.h"
 #include "SetupCtrls.h"
 #include "TComboBox.h"
@@ -69,6 +70,26 @@ std::vector<DescriptionEntry> SmallDescription()
     };
 }
 
+// A small description's file; extra is put into the list of entries after the jumper.
+QByteArray SmallFile(const QByteArray& jumperProperties, const QByteArray& extra = {})
+{
+    return R"([
+    {"name": "Root", "class": "TForm", "properties": [{"Color": "0x00FF00"}]},
+    {"name": "Image", "class": "TBoardImage", "parent": "Root", "references": {"First": "Ring"}},
+    {"name": "Ring", "class": "TBoardHighlight", "parent": "Image",
+     "properties": [{"Bounds": [1, 2, 30, 40]}, {"HighlightType": "htCalibration"}]},
+    {"name": "Panel", "class": "TRadioPanel", "parent": "Root", "events": {"OnEnter": "Count"}},
+    {"name": "Label", "class": "TLabel", "parent": "Panel", "properties": [{"Alignment": "AlignRight|AlignVCenter"}]},
+    {"name": "Jumper", "class": "TTwoJumper", "parent": "Panel",
+     "properties": [)" + jumperProperties + R"(], "events": {"OnClick": "Count"}})"
+        + extra + "\n]\n";
+}
+
+void ReadFile(TForm& root, const QByteArray& json)
+{
+    DescriptionReader(root, {{"Count", [](TComponent*) { }}}).Read(ParseDescription(json));
+}
+
 DescriptionEntry ProbeEntry()
 {
     return {"Probe", "TCardProbe", "", {{"CardName", "QX-7700"}, {"Limits.Channels", 8}, {"Tag", 3}},
@@ -105,6 +126,16 @@ private slots:
         root.Find<TEdit>(u"Box")->SetText("301");
         root.Find<TTwoJumper>(u"Jumper")->Click();
         QCOMPARE(calls, (QStringList{"Box", "Jumper"}));
+    }
+
+    // The window read into need not be an entry of its own.
+    void windowThatIsNoEntryIsDoneLoading()
+    {
+        TForm root(nullptr);
+        root.SetName("Root");
+        DescriptionReader(root, {}).Read({{"Box", "TEdit", "Root", {{"Text", "1"}}, {}, {}}});
+        QVERIFY(!root.IsLoading());
+        QVERIFY(!root.Find<TEdit>(u"Box")->IsLoading());
     }
 
     void aClassOfItsOwnTakesPropertiesEventsOfItsSignaturesAndReferences()
@@ -188,6 +219,89 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, reader.Read(description));
     }
 
+    void fileGivesEnumerationsByNameAndNumbersInTheirTypes()
+    {
+        TForm root(nullptr);
+        root.SetName("Root");
+        ReadFile(root, SmallFile(R"({"Orientation": "otRight"}, {"BorderStyle": "bsNone"}, {"Tag": "0x10"}, {"Closed": true})"));
+
+        QCOMPARE(root.Color(), TColor(0x00FF00));
+        const auto* ring = root.Find<TBoardHighlight>(u"Ring");
+        QCOMPARE(ring->HighlightType(), htCalibration);
+        QCOMPARE(ring->geometry(), QRect(1, 2, 30, 40));
+        QCOMPARE(root.Find<TBoardImage>(u"Image")->First(), ring);
+        QCOMPARE(root.Find<TLabel>(u"Label")->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        const auto* jumper = root.Find<TTwoJumper>(u"Jumper");
+        QCOMPARE(jumper->Orientation(), otRight);
+        QCOMPARE(jumper->BorderStyle(), bsNone);
+        QCOMPARE(jumper->Tag(), 16);
+        QVERIFY(jumper->Closed());
+    }
+
+    // A fault names its place, so that it can be found in the file: the line where the JSON
+    // itself is broken, otherwise the entry and its property, event or reference.
+    void faultsInTheFileNameTheirPlace_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("broken JSON") << SmallFile(R"({"Closed": true)") << "line 9: unterminated object";
+        QTest::newRow("no list") << QByteArray(R"({"name": "Root"})") << "the file: no list of entries";
+        QTest::newRow("entry of no object") << SmallFile("", R"(, "Box")") << "entry 7: no object";
+        QTest::newRow("entry without a name") << SmallFile("", R"(, {"class": "TEdit"})") << "entry 7: no name";
+        QTest::newRow("name of no text") << SmallFile("", R"(, {"name": 7, "class": "TEdit"})") << "entry 7: its name is no text";
+        QTest::newRow("entry without a class") << SmallFile("", R"(, {"name": "Box"})") << "Box: no class";
+        QTest::newRow("member of another name") << SmallFile("", R"(, {"name": "Box", "class": "TEdit", "propertys": []})")
+                                                << "Box: unknown member propertys";
+        QTest::newRow("properties of no list") << SmallFile("", R"(, {"name": "Box", "class": "TEdit", "properties": {"Text": "1"}})")
+                                               << "Box: its properties are no list";
+        QTest::newRow("property of two values") << SmallFile(R"({"Closed": true, "Tag": 1})")
+                                                << "Jumper: property 1 is no object of one name and its value";
+        QTest::newRow("handler of no name") << SmallFile("", R"(, {"name": "Box", "class": "TEdit", "events": {"OnChange": 1}})")
+                                            << "Box, event OnChange: no name given";
+        QTest::newRow("unknown class") << SmallFile("", R"(, {"name": "Box", "class": "TThreeJumper"})") << "Box: unknown class TThreeJumper";
+        QTest::newRow("second entry of a name") << SmallFile("", R"(, {"name": "jumper", "class": "TEdit"})")
+                                                << "jumper: a second entry of this name";
+        QTest::newRow("unknown parent") << SmallFile("", R"(, {"name": "Box", "class": "TEdit", "parent": "Nowhere"})")
+                                        << "Box: no entry named Nowhere to be placed on";
+        QTest::newRow("placed on itself") << SmallFile("", R"(, {"name": "Box", "class": "TRadioPanel", "parent": "Box"})")
+                                          << "Box: cannot be placed on itself";
+        QTest::newRow("placed on itself") << SmallFile("", R"(, {"name": "Box", "class": "TRadioPanel", "parent": "Box"})")
+                                          << "Box: cannot be placed on itself";
+        QTest::newRow("unknown property") << SmallFile(R"({"Colour": 1})") << "Jumper, property Colour: no such property of TTwoJumper";
+        QTest::newRow("unknown name of an enumeration") << SmallFile(R"({"Orientation": "otSideways"})")
+                                                        << R"(Jumper, property Orientation: cannot be "otSideways")";
+        QTest::newRow("enumeration by number") << SmallFile(R"({"Orientation": 3})") << "Jumper, property Orientation: cannot be 3";
+        QTest::newRow("truth value as text") << SmallFile(R"({"Closed": "true"})") << R"(Jumper, property Closed: cannot be "true")";
+        QTest::newRow("tag with a fraction") << SmallFile(R"({"Tag": 1.5})") << "Jumper, property Tag: cannot be 1.5";
+        QTest::newRow("rectangle of three numbers") << SmallFile(R"({"Bounds": [1, 2, 3]})") << "Jumper, property Bounds: cannot be [1, 2, 3]";
+        QTest::newRow("number beyond its type") << SmallFile("", R"(, {"name": "Sup", "class": "TSetupSupporter", "properties": [{"Channels": 300}]})")
+                                                << "Sup, property Channels: cannot be 300";
+        QTest::newRow("lines that are not all texts") << SmallFile("", R"(, {"name": "P", "class": "TRadioPanel", "properties": [{"Lines": ["a", 1]}]})")
+                                                      << R"(P, property Lines: cannot be ["a", 1])";
+        QTest::newRow("unknown handler") << SmallFile("", R"(, {"name": "Box", "class": "TEdit", "events": {"OnChange": "Nobody"}})")
+                                         << "Box, event OnChange: no handler named Nobody";
+        QTest::newRow("unknown event") << SmallFile("", R"(, {"name": "Box", "class": "TEdit", "events": {"OnDrop": "Count"}})")
+                                       << "Box, event OnDrop: no such event of TEdit, or the handler Count takes other arguments";
+        QTest::newRow("unknown reference") << SmallFile("", R"(, {"name": "R", "class": "TBoardHighlight", "parent": "Image", "references": {"RadioPanel": "Nowhere"}})")
+                                           << "R, reference RadioPanel: no entry named Nowhere";
+        QTest::newRow("reference to another class") << SmallFile("", R"(, {"name": "R", "class": "TBoardHighlight", "parent": "Image", "references": {"RadioPanel": "Jumper"}})")
+                                                     << "R, reference RadioPanel: cannot refer to Jumper, a TTwoJumper";
+    }
+
+    void faultsInTheFileNameTheirPlace()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, message);
+        TForm root(nullptr);
+        root.SetName("Root");
+        try {
+            ReadFile(root, json);
+            QFAIL("no fault");
+        } catch (const std::invalid_argument& fault) {
+            QCOMPARE(QString::fromUtf8(fault.what()), "Board description: " + message);
+        }
+    }
+
     // Pictures are built into the program: one that cannot be read is a fault of the build.
     void unreadablePictureThrowsWithTheReason_data()
     {
@@ -214,7 +328,8 @@ private slots:
             QFAIL("no exception");
         } catch (const std::runtime_error& error) {
             const QString message = QString::fromStdString(error.what());
-            QVERIFY2(message.startsWith("Cannot read the picture " + fileName + ": "), qPrintable(message));
+            QVERIFY2(message.startsWith("Board description: Image, property Picture: Cannot read the picture " + fileName + ": "),
+                     qPrintable(message));
             QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
         }
     }

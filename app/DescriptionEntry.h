@@ -4,8 +4,10 @@
 #include <QVariant>
 #include <vector>
 
-// A board description: the contents of the main window as data. Entries are created in
-// order; within one parent that order is the child order.
+// One entry of a board description, the contents of the main window as data. Entries are
+// created in order; within one parent that order is the child order. A property's value is
+// as the description's file gives it (a text, a number, a truth value or a list of them),
+// made the property's own type when it is set (PropertyValue.h).
 struct DescriptionEntry {
     struct Property {
         QString name;
@@ -29,6 +31,3 @@ struct DescriptionEntry {
     std::vector<Event> events;
     std::vector<Reference> references;
 };
-
-// This card's description; its first entry is the main window itself.
-const std::vector<DescriptionEntry>& BoardDescription();
