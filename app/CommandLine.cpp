@@ -32,14 +32,14 @@ struct UsageError {
 };
 
 const QString kProgram = QStringLiteral("qx7700-setup");
-// "0 to 7"
+const QString kExitStatuses =
+    QStringLiteral("\nExit status: 0 when answered, 2 for bad input or a sheet not written (said on standard error).\n");
+
+// The channels the card can be set to: "0 to 7".
 QString ChannelNumbers()
 {
     return QStringLiteral("0 to %1").arg(kChannelJumperCount - 1);
 }
-
-const QString kExitStatuses =
-    QStringLiteral("\nExit status: 0 when answered, 2 for bad input or a sheet not written (said on standard error).\n");
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};

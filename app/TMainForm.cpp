@@ -118,9 +118,9 @@ std::array<TTwoJumper*, kBaseJumperCount> TMainForm::BaseJumpers() const
     return {BaseJumper3, BaseJumper4, BaseJumper5, BaseJumper6, BaseJumper7, BaseJumper8, BaseJumper9};
 }
 
-// The typed text is decoded here and nowhere else: the view says everything the panel shows of it.
-// An address the card cannot take is shown by the box's colour and tool tip only: the note, the
-// overlap line and the jumpers keep showing the last address that could be decoded.
+// The box's text is decoded once, into the view, which holds all the panel shows of it. An address
+// the card cannot take is shown by the box's colour and tool tip only: the note, the overlap line
+// and the jumpers keep showing the last address that could be decoded.
 void TMainForm::BaseEditChange(TComponent*)
 {
     const BaseAddressView view = ViewBaseAddress(BaseEdit->Text(), ThisMachinesPortClaims());
