@@ -114,6 +114,7 @@ private slots:
         QCOMPARE(form->SetSup->CardNameA, QString(kCardName));
         QCOMPARE(form->BasePanel->findChildren<TTwoJumper*>().size(), kBaseJumperCount);
         QCOMPARE(form->ChanPanel->findChildren<TTwoJumper*>().size(), kChannelJumperCount);
+        QCOMPARE(form->CHCombo->count(), kChannelJumperCount);
         const auto base = form->BaseJumpers();
         for (int n = 0; n < kBaseJumperCount; ++n) {
             QVERIFY(JumperLabel(base[std::size_t(n)]));
