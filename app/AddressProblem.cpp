@@ -1,18 +1,9 @@
 #include "AddressProblem.h"
 
+#include "JumperLogic.h"
 #include "MessageText.h"
 
 #include <algorithm>
-#include <cctype>
-
-namespace {
-
-bool IsHexDigit(QChar c)
-{
-    return c.unicode() < 128 && std::isxdigit(c.unicode());
-}
-
-} // namespace
 
 QStringView WithoutHexPrefix(QStringView text)
 {

@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include "AddressProblem.h"
+#include "BaseAddressView.h"
+#include "CardFacts.h"
 #include "FreeAddresses.h"
 #include "IoportsFile.h"
 #include "JumperAnswers.h"
@@ -18,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <span>
 #include <vector>
 
 namespace {
@@ -34,23 +35,32 @@ const QString kProgram = QStringLiteral("qx7700-setup");
 const QString kExitStatuses =
     QStringLiteral("\nExit status: 0 when answered, 2 for bad input or a sheet not written (said on standard error).\n");
 
+// The channels the card can be set to: "0 to 7".
+QString ChannelNumbers()
+{
+    return QStringLiteral("0 to %1").arg(kChannelJumperCount - 1);
+}
+
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version.")};
     QCommandLineOption address{
         QStringLiteral("address"),
-        QStringLiteral("Shows which of the jumpers A3 to A9 to fit for the base address <hex>, such as 2A8 or 0x2A8, "
+        QStringLiteral("Shows which of the jumpers %1 to fit for the base address <hex>, such as 2A8 or 0x2A8, "
                        "and the address the card takes instead when it cannot take that one; warns when its ports "
-                       "are commonly in use or claimed in this machine's /proc/ioports or the --ioports listing."),
+                       "are commonly in use or claimed in this machine's /proc/ioports or the --ioports listing.")
+            .arg(JumperNames(kBaseJumpers)),
         QStringLiteral("hex")};
     QCommandLineOption jumpers{
         QStringLiteral("jumpers"),
-        QStringLiteral("Shows the base address that the fitted jumpers <list> give: names from A3 to A9 in any letter "
-                       "case, separated by commas, such as A3,A5,A9; an empty list means none is fitted."),
+        QStringLiteral("Shows the base address that the fitted jumpers <list> give: names from %1 in any letter "
+                       "case, separated by commas, such as A3,A5,A9; an empty list means none is fitted.")
+            .arg(JumperNames(kBaseJumpers)),
         QStringLiteral("list")};
     QCommandLineOption channel{
         QStringLiteral("channel"),
-        QStringLiteral("Shows which of the jumpers CH0 to CH7 to fit for the A/D channel <number>, 0 to 7."),
+        QStringLiteral("Shows which of the jumpers %1 to fit for the A/D channel <number>, %2.")
+            .arg(JumperNames(kChannelJumpers), ChannelNumbers()),
         QStringLiteral("number")};
     QCommandLineOption freeAddresses{QStringLiteral("free"),
                                      QStringLiteral("Lists the base addresses the card can take whose eight ports "
@@ -108,15 +118,14 @@ DecodedBaseAddress ParseAddress(const QString& text)
     throw UsageError{QStringLiteral("--address ") + AddressProblem(text, HexPrefix::Accepted)};
 }
 
-// "A3".."A9" in any letter case gives 3..9.
-std::optional<int> BaseJumperNumber(const QString& name)
+// "A3".."A9" in any letter case gives 0..6, the jumper's place in its row.
+std::optional<int> BaseJumperIndex(const QString& name)
 {
-    if (name.size() != 2 || name[0].toUpper() != u'A')
-        return std::nullopt;
-    const int number = name[1].unicode() - u'0';
-    if (number < kLowestBaseAddressBit || number >= kLowestBaseAddressBit + kBaseJumperCount)
-        return std::nullopt;
-    return number;
+    for (int index = 0; index < kBaseJumpers.count; ++index) {
+        if (name.compare(JumperName(kBaseJumpers, index), Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return std::nullopt;
 }
 
 // A jumper named twice is still just fitted.
@@ -127,13 +136,13 @@ BaseJumperStates ParseFittedJumpers(const QString& list)
         return closed;
     for (const QString& item : list.split(u',')) {
         const QString name = item.trimmed();
-        const std::optional<int> number = BaseJumperNumber(name);
-        if (!number) {
+        const std::optional<int> index = BaseJumperIndex(name);
+        if (!index) {
             throw UsageError{QStringLiteral("--jumpers %1 holds %2, which is not a base-address jumper; name the "
-                                            "fitted ones from A3 to A9, separated by commas, such as A3,A5,A9")
-                                 .arg(Quoted(list), Quoted(name))};
+                                            "fitted ones from %3, separated by commas, such as A3,A5,A9")
+                                 .arg(Quoted(list), Quoted(name), JumperNames(kBaseJumpers))};
         }
-        closed[std::size_t(*number - kLowestBaseAddressBit)] = true;
+        closed[std::size_t(*index)] = true;
     }
     return closed;
 }
@@ -146,7 +155,7 @@ int ParseChannel(const QString& text)
         return channel;
     const QString fault = isNumber ? QStringLiteral("out of range") : QStringLiteral("not a number");
     throw UsageError{
-        QStringLiteral("--channel %1 is %2; give an A/D channel number from 0 to 7").arg(Quoted(text), fault)};
+        QStringLiteral("--channel %1 is %2; give an A/D channel number from %3").arg(Quoted(text), fault, ChannelNumbers())};
 }
 
 // An option that takes a value, given twice, would leave one of its values unused.
@@ -178,9 +187,9 @@ std::vector<const QCommandLineOption*> AskedQuestions(const QCommandLineParser& 
     return asked;
 }
 
-// The common table and what the machine claims, from --ioports or /proc/ioports; its warnings
-// and why it could not be used go to standard error, once. A file that is no listing is bad input.
-std::vector<PortRange> KnownPorts(const QCommandLineParser& parser, const Options& options)
+// What the machine claims, from --ioports or /proc/ioports; its warnings and why it could not be
+// used go to standard error, once. A file that is no listing is bad input.
+MachinePortClaims MachineClaims(const QCommandLineParser& parser, const Options& options)
 {
     const QString path = parser.isSet(options.ioports) ? parser.value(options.ioports)
                                                        : QString::fromLatin1(kKernelIoports);
@@ -194,30 +203,33 @@ std::vector<PortRange> KnownPorts(const QCommandLineParser& parser, const Option
         if (!line.isEmpty())
             error << kProgram << QStringLiteral(": ") << line << u'\n';
     }
-    return KnownPortRanges(machine.claimed);
+    return machine;
 }
 
-// A question whose input has been checked; answering it may take the known ports.
+// A question whose input has been checked; answering it may take the machine's port claims.
 struct Question {
     QString name;
     bool needsPorts;
-    std::function<JumperAnswer(std::span<const PortRange> known)> answer;
+    std::function<JumperAnswer(const MachinePortClaims& machine)> answer;
 };
 
 Question CheckedQuestion(const QCommandLineOption& option, const QCommandLineParser& parser, const Options& options)
 {
     const QString name = option.names().first();
     const QString value = parser.value(option);
-    if (&option == &options.address)
-        return {name, true, [decoded = ParseAddress(value)](auto known) { return AddressAnswer(decoded, known); }};
+    if (&option == &options.address) {
+        return {name, true,
+                [decoded = ParseAddress(value)](const auto& machine) { return AddressAnswer(ViewDecodedAddress(decoded, machine)); }};
+    }
     if (&option == &options.jumpers) {
         // As in the window, the fitted jumpers give the box's text, whose change decodes it.
-        const DecodedBaseAddress decoded = DecodeBaseAddress(EncodeBaseAddress(ParseFittedJumpers(value))).value();
-        return {name, true, [decoded](auto known) { return JumpersAnswer(decoded, known); }};
+        return {name, true, [text = EncodeBaseAddress(ParseFittedJumpers(value))](const auto& machine) {
+                    return JumpersAnswer(ViewBaseAddress(text, machine));
+                }};
     }
     if (&option == &options.channel)
-        return {name, false, [channel = ParseChannel(value)](auto) { return ChannelAnswer(channel); }};
-    return {name, true, [](auto known) { return FreeAnswer(FreeBaseAddresses(known)); }};
+        return {name, false, [channel = ParseChannel(value)](const auto&) { return ChannelAnswer(channel); }};
+    return {name, true, [](const auto& machine) { return FreeAnswer(FreeBaseAddresses(KnownPortRanges(machine.claimed))); }};
 }
 
 // Each answer in turn, a blank line between them; as JSON, one question's object, or for several
@@ -230,12 +242,12 @@ QString Answers(const QCommandLineParser& parser, const Options& options)
         questions.push_back(CheckedQuestion(*option, parser, options));
     const bool needsPorts =
         std::any_of(questions.begin(), questions.end(), [](const Question& question) { return question.needsPorts; });
-    const std::vector<PortRange> known = needsPorts ? KnownPorts(parser, options) : std::vector<PortRange>{};
+    const MachinePortClaims machine = needsPorts ? MachineClaims(parser, options) : MachinePortClaims{};
 
     QStringList texts;
     QJsonObject json;
     for (const Question& question : questions) {
-        const JumperAnswer answer = question.answer(known);
+        const JumperAnswer answer = question.answer(machine);
         texts.append(answer.text);
         if (questions.size() == 1)
             json = answer.json;
@@ -374,9 +386,10 @@ int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
     // "-platform=x" is then one unknown option, not fifteen unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Shows how to set the jumpers of the QX-7700 card. Without options it opens its window; with "
+        QStringLiteral("Shows how to set the jumpers of the %1 card. Without options it opens its window; with "
                        "--address, --jumpers, --channel or --free, alone or together, it answers here, without a "
-                       "window or a display."));
+                       "window or a display.")
+            .arg(QLatin1String(kCardName)));
     for (const QCommandLineOption* option : options.All())
         parser.addOption(*option);
 

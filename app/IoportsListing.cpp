@@ -63,7 +63,7 @@ IoportsListing ReadIoportsListing(QStringView text, const QString& claimedIn)
         }
         listing.empty = false;
         allZero = allZero && range->last == 0;
-        if (range->first <= kHighestBase + kCardPortCount - 1 && !IsBusWindow(*range))
+        if (range->first <= kHighestCardPort && !IsBusWindow(*range))
             listing.claimed.push_back(*range);
     }
     if (!listing.empty && allZero) {

@@ -19,19 +19,24 @@ QString JumperHint(const QString& name, bool closed)
     return name + QStringLiteral(": ") + JumperInstruction(closed);
 }
 
-QString JumperName(const char* prefix, int number)
+QString JumperName(const JumperRow& row, int index)
 {
-    return QLatin1String(prefix) + QString::number(number);
+    return QLatin1String(row.prefix) + QString::number(row.firstNumber + index);
+}
+
+QString JumperNames(const JumperRow& row)
+{
+    return JumperName(row, 0) + QStringLiteral(" to ") + JumperName(row, row.count - 1);
 }
 
 namespace {
 
 template <std::size_t N>
-QJsonObject JumperObject(const char* prefix, int firstNumber, const std::array<bool, N>& closed)
+QJsonObject JumperObject(const JumperRow& row, const std::array<bool, N>& closed)
 {
     QJsonObject jumpers;
     for (std::size_t i = 0; i < N; ++i)
-        jumpers.insert(JumperName(prefix, firstNumber + int(i)), JumperState(closed[i]));
+        jumpers.insert(JumperName(row, int(i)), JumperState(closed[i]));
     return jumpers;
 }
 
@@ -43,15 +48,14 @@ void AddLine(JumperAnswer& answer, const QString& line)
 
 // After the lines that answer the question, what the window would add: the "Actual:" note, then
 // any overlap with ports known to be in use. The JSON carries the whole answer.
-void AddAddressNotes(JumperAnswer& answer, const DecodedBaseAddress& decoded, std::span<const PortRange> known)
+void AddAddressNotes(JumperAnswer& answer, const BaseAddressView& view)
 {
-    const std::vector<PortRange> overlaps = OverlappingPortRanges(decoded.address, known);
-    const QString warning = PortOverlapSentence(decoded.address, overlaps);
-    AddLine(answer, decoded.feedback);
-    AddLine(answer, warning);
+    const DecodedBaseAddress& decoded = *view.decoded;
+    AddLine(answer, view.actual.caption);
+    AddLine(answer, view.overlapSentence);
 
     QJsonArray ranges;
-    for (const PortRange& range : overlaps) {
+    for (const PortRange& range : view.overlaps) {
         ranges.append(QJsonObject{
             {QStringLiteral("name"), range.name},
             {QStringLiteral("first"), PortText(range.first)},
@@ -60,27 +64,27 @@ void AddAddressNotes(JumperAnswer& answer, const DecodedBaseAddress& decoded, st
         });
     }
     answer.json.insert(QStringLiteral("address"), Hex(decoded.address));
-    answer.json.insert(QStringLiteral("jumpers"), JumperObject("A", kLowestBaseAddressBit, decoded.closed));
-    answer.json.insert(QStringLiteral("feedback"), decoded.feedback);
+    answer.json.insert(QStringLiteral("jumpers"), JumperObject(kBaseJumpers, decoded.closed));
+    answer.json.insert(QStringLiteral("feedback"), view.actual.caption);
     answer.json.insert(QStringLiteral("overlaps"), ranges);
-    answer.json.insert(QStringLiteral("warning"), warning);
+    answer.json.insert(QStringLiteral("warning"), view.overlapSentence);
 }
 
 } // namespace
 
-JumperAnswer AddressAnswer(const DecodedBaseAddress& decoded, std::span<const PortRange> known)
+JumperAnswer AddressAnswer(const BaseAddressView& view)
 {
     JumperAnswer answer;
-    answer.text = JumperLines("A", kLowestBaseAddressBit, decoded.closed);
-    AddAddressNotes(answer, decoded, known);
+    answer.text = JumperLines(kBaseJumpers, view.decoded->closed);
+    AddAddressNotes(answer, view);
     return answer;
 }
 
-JumperAnswer JumpersAnswer(const DecodedBaseAddress& decoded, std::span<const PortRange> known)
+JumperAnswer JumpersAnswer(const BaseAddressView& view)
 {
     JumperAnswer answer;
-    answer.text = QStringLiteral("Base address: %1\n").arg(Hex(decoded.address));
-    AddAddressNotes(answer, decoded, known);
+    answer.text = QStringLiteral("Base address: %1\n").arg(Hex(view.decoded->address));
+    AddAddressNotes(answer, view);
     return answer;
 }
 
@@ -103,8 +107,8 @@ JumperAnswer ChannelAnswer(int channel)
 {
     const ChannelJumperArray closed = ChannelJumperStates(channel);
     JumperAnswer answer;
-    answer.text = JumperLines("CH", 0, closed);
+    answer.text = JumperLines(kChannelJumpers, closed);
     answer.json.insert(QStringLiteral("channel"), channel);
-    answer.json.insert(QStringLiteral("jumpers"), JumperObject("CH", 0, closed));
+    answer.json.insert(QStringLiteral("jumpers"), JumperObject(kChannelJumpers, closed));
     return answer;
 }

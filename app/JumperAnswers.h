@@ -1,12 +1,11 @@
 #pragma once
 
-#include "JumperLogic.h"
-#include "PortRanges.h"
+#include "BaseAddressView.h"
+#include "CardFacts.h"
 
 #include <QJsonObject>
 #include <QString>
 
-#include <span>
 #include <vector>
 
 // One answer of the command line, as lines for people and as an object for scripts.
@@ -22,22 +21,25 @@ QString JumperInstruction(bool closed);
 // "A4: fit a jumper cap", for a jumper named name.
 QString JumperHint(const QString& name, bool closed);
 
-QString JumperName(const char* prefix, int number);
+// The name of the row's jumper at index: "A3" for index 0 of kBaseJumpers.
+QString JumperName(const JumperRow& row, int index);
+// "A3 to A9"
+QString JumperNames(const JumperRow& row);
 
 // The jumpers in the card's order, one a line: "A3 fitted".
 template <std::size_t N>
-QString JumperLines(const char* prefix, int firstNumber, const std::array<bool, N>& closed)
+QString JumperLines(const JumperRow& row, const std::array<bool, N>& closed)
 {
     QString lines;
     for (std::size_t i = 0; i < N; ++i)
-        lines += JumperName(prefix, firstNumber + int(i)) + u' ' + JumperState(closed[i]) + u'\n';
+        lines += JumperName(row, int(i)) + u' ' + JumperState(closed[i]) + u'\n';
     return lines;
 }
 
 // The base jumpers for an address typed as in the window's box, and the known ranges it overlaps.
-JumperAnswer AddressAnswer(const DecodedBaseAddress& decoded, std::span<const PortRange> known);
+JumperAnswer AddressAnswer(const BaseAddressView& view);
 // The address that a set of fitted base jumpers gives, as the window's box would show it.
-JumperAnswer JumpersAnswer(const DecodedBaseAddress& decoded, std::span<const PortRange> known);
+JumperAnswer JumpersAnswer(const BaseAddressView& view);
 // The base addresses whose ports overlap none of the known ranges, in ascending order: as runs in
 // the text, and in the JSON both as runs and one by one.
 JumperAnswer FreeAnswer(const std::vector<quint32>& free);

@@ -1,6 +1,6 @@
 #include "JumperHints.h"
 
-#include "BaseAddressHints.h"
+#include "ControlHint.h"
 #include "JumperAccessible.h"
 #include "JumperAnswers.h"
 #include "TTwoJumper.h"

@@ -28,6 +28,11 @@ QStringView WithoutLeadingZeros(QStringView text)
 
 } // namespace
 
+bool IsHexDigit(QChar c)
+{
+    return HexDigitValue(c).has_value();
+}
+
 std::optional<quint64> HexNumber(QStringView text, qsizetype maxDigits)
 {
     if (text.isEmpty())
@@ -58,7 +63,8 @@ std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text)
     const QStringView typed = WithoutLeadingZeros(text);
 
     DecodedBaseAddress decoded;
-    decoded.address = quint32(*value) & kBaseAddressMask;
+    decoded.value = quint32(*value);
+    decoded.address = decoded.value & kBaseAddressMask;
     const QString actual = Hex(decoded.address);
     if (typed.toString().toUpper() != actual)
         decoded.feedback = QStringLiteral("Actual: ") + actual;

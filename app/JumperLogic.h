@@ -1,18 +1,12 @@
 #pragma once
 
+#include "CardFacts.h"
+
 #include <QString>
 #include <QStringView>
-#include <QtGlobal>
 
 #include <array>
 #include <optional>
-
-// The card decodes only address lines A3..A9, so any other bit the user
-// types is ignored by the hardware.
-inline constexpr quint32 kBaseAddressMask = 0x3F8;
-inline constexpr int kLowestBaseAddressBit = 3;
-inline constexpr int kBaseJumperCount = 7;
-inline constexpr int kChannelJumperCount = 8;
 
 // Index 0 is jumper A3, index 6 is jumper A9; true means the jumper is fitted.
 using BaseJumperStates = std::array<bool, kBaseJumperCount>;
@@ -20,11 +14,14 @@ using BaseJumperStates = std::array<bool, kBaseJumperCount>;
 using ChannelJumperArray = std::array<bool, kChannelJumperCount>;
 
 struct DecodedBaseAddress {
+    quint32 value;            // the number typed, all 32 bits of it
     quint32 address;          // always within kBaseAddressMask
     QString feedback;         // empty when the text already names the address the card will use
     BaseJumperStates closed;
 };
 
+// 0-9, A-F and a-f, and no other script's digits.
+bool IsHexDigit(QChar c);
 // Plain hexadecimal: not empty, any number of leading zeros, then at most maxDigits of 0-9, A-F
 // and a-f (maxDigits is 16 at most); nullopt for anything else.
 std::optional<quint64> HexNumber(QStringView text, qsizetype maxDigits);

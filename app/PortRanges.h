@@ -1,15 +1,11 @@
 #pragma once
 
+#include "CardFacts.h"
+
 #include <QString>
-#include <QtGlobal>
 
 #include <span>
 #include <vector>
-
-// The card answers at the eight I/O ports from its base address.
-inline constexpr quint32 kCardPortCount = 8;
-// The highest base address the card can take, and so its highest port is kHighestBase + 7.
-inline constexpr quint32 kHighestBase = 0x3F8;
 
 struct PortRange {
     quint64 first;

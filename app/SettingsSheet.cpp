@@ -1,8 +1,6 @@
 #include "SettingsSheet.h"
 
 #include "JumperAnswers.h"
-#include "MachinePorts.h"
-#include "PortOverlapHint.h"
 #include "TMainForm.h"
 #include "WholeFile.h"
 
@@ -85,7 +83,7 @@ private:
 
 // One jumper a row: its name, its picture and what to do with it. Returns the rows' height.
 template <std::size_t N>
-qreal JumperRows(SheetPainter& sheet, qreal x, qreal y, const char* prefix, int firstNumber, const std::array<bool, N>& closed,
+qreal JumperRows(SheetPainter& sheet, qreal x, qreal y, const JumperRow& row, const std::array<bool, N>& closed,
                  const std::array<QImage, N>& pictures)
 {
     for (std::size_t i = 0; i < N; ++i) {
@@ -93,7 +91,7 @@ qreal JumperRows(SheetPainter& sheet, qreal x, qreal y, const char* prefix, int 
         const QImage& picture = pictures[i];
         const QSizeF size = QSizeF(picture.size()) * kJumperScale;
         const qreal middle = top + kRowHeight / 2;
-        sheet.Text(JumperName(prefix, firstNumber + int(i)), x, middle - 7, 34, 10, true);
+        sheet.Text(JumperName(row, int(i)), x, middle - 7, 34, 10, true);
         sheet.Picture(picture, QRectF(QPointF(x + 36, middle - size.height() / 2), size));
         sheet.Text(JumperInstruction(closed[i]), x + 72, middle - 7, kColumnWidth - 72, 10);
     }
@@ -106,8 +104,7 @@ SheetPictures RenderSheetPictures(TMainForm& form)
 {
     SheetPictures pictures;
     pictures.board = Render(*form.BoardImage1);
-    const std::array<TTwoJumper*, kBaseJumperCount> base{form.BaseJumper3, form.BaseJumper4, form.BaseJumper5, form.BaseJumper6,
-                                                         form.BaseJumper7, form.BaseJumper8, form.BaseJumper9};
+    const auto base = form.BaseJumpers();
     for (std::size_t n = 0; n < base.size(); ++n)
         pictures.baseJumpers[n] = Render(*base[n]);
     for (std::size_t k = 0; k < form.CHJumpers.size(); ++k)
@@ -136,11 +133,11 @@ bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const 
                   sheet.Text(QStringLiteral("A/D channel"), kRightColumn, y, kColumnWidth, 12, true));
     y += std::max(sheet.Text(BaseAddressText(settings), kMargin, y, kColumnWidth, 11),
                   sheet.Text(ChannelText(settings), kRightColumn, y, kColumnWidth, 11)) + 6;
-    const qreal baseRows = JumperRows(sheet, kMargin, y, "A", kLowestBaseAddressBit, settings.baseJumpers, pictures.baseJumpers);
-    const qreal channelRows = JumperRows(sheet, kRightColumn, y, "CH", 0, settings.channelJumpers, pictures.channelJumpers);
+    const qreal baseRows = JumperRows(sheet, kMargin, y, kBaseJumpers, settings.baseJumpers, pictures.baseJumpers);
+    const qreal channelRows = JumperRows(sheet, kRightColumn, y, kChannelJumpers, settings.channelJumpers, pictures.channelJumpers);
     y += std::max(baseRows, channelRows) + 12;
 
-    if (const QString overlap = DescribePortOverlap(SetAddress(settings), ThisMachinesPortClaims()).sentence; !overlap.isEmpty())
+    if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
         y += sheet.Text(QStringLiteral("Warning: ") + overlap, kMargin, y, kPageWidth - 2 * kMargin, 11, true) + 12;
 
     const QSizeF board = QSizeF(pictures.board.size()).scaled(kBoardSide, kBoardSide, Qt::KeepAspectRatio);

@@ -1,16 +1,14 @@
 #include "ShownSettings.h"
 
-#include "AddressProblem.h"
 #include "JumperAnswers.h"
 #include "MachinePorts.h"
-#include "PortOverlapHint.h"
 #include "TMainForm.h"
 
 ShownSettings ReadShownSettings(const TMainForm& form)
 {
-    ShownSettings settings{form.SetSup->CardName(), form.BaseEdit->Text(), {}, {}};
-    const std::array<const TTwoJumper*, kBaseJumperCount> base{form.BaseJumper3, form.BaseJumper4, form.BaseJumper5, form.BaseJumper6,
-                                                               form.BaseJumper7, form.BaseJumper8, form.BaseJumper9};
+    const QString typed = form.BaseEdit->Text();
+    ShownSettings settings{form.SetSup->CardName(), typed, ViewBaseAddress(typed, ThisMachinesPortClaims()), {}, {}};
+    const auto base = form.BaseJumpers();
     for (std::size_t n = 0; n < base.size(); ++n)
         settings.baseJumpers[n] = base[n]->Closed();
     for (std::size_t k = 0; k < form.CHJumpers.size(); ++k)
@@ -18,22 +16,19 @@ ShownSettings ReadShownSettings(const TMainForm& form)
     return settings;
 }
 
+// For a text that is no address, the box's tool tip says why.
 QString NoAddressReason(const ShownSettings& settings)
 {
-    if (DecodeBaseAddress(settings.typedAddress))
+    if (settings.addressView.decoded)
         return {};
-    return QStringLiteral("the Base Address box holds no address: ") + AddressProblem(settings.typedAddress, HexPrefix::Refused);
-}
-
-quint32 SetAddress(const ShownSettings& settings)
-{
-    return DecodeBaseAddress(EncodeBaseAddress(settings.baseJumpers))->address;
+    return QStringLiteral("the Base Address box holds no address: ") + settings.addressView.boxTip;
 }
 
 QString BaseAddressText(const ShownSettings& settings)
 {
-    const QString set = Hex(SetAddress(settings));
-    if (settings.typedAddress.toUInt(nullptr, 16) == DecodeBaseAddress(settings.typedAddress).value().address)
+    const DecodedBaseAddress& decoded = settings.addressView.decoded.value();
+    const QString set = Hex(decoded.address);
+    if (decoded.value == decoded.address)
         return set;
     return QStringLiteral("%1 as typed, set as %2").arg(settings.typedAddress, set);
 }
@@ -63,10 +58,10 @@ QString SettingsText(const ShownSettings& settings)
         return SettingsTitle(settings) + QStringLiteral(": none, as ") + reason + u'\n';
     QString text = SettingsTitle(settings) + u'\n';
     text += QStringLiteral("Base address: %1\n").arg(BaseAddressText(settings));
-    text += JumperLines("A", kLowestBaseAddressBit, settings.baseJumpers);
+    text += JumperLines(kBaseJumpers, settings.baseJumpers);
     text += QStringLiteral("A/D channel: %1\n").arg(ChannelText(settings));
-    text += JumperLines("CH", 0, settings.channelJumpers);
-    if (const QString overlap = DescribePortOverlap(SetAddress(settings), ThisMachinesPortClaims()).sentence; !overlap.isEmpty())
+    text += JumperLines(kChannelJumpers, settings.channelJumpers);
+    if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
         text += overlap + u'\n';
     return text;
 }

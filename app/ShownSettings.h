@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JumperLogic.h"
+#include "BaseAddressView.h"
 
 #include <QString>
 
@@ -10,6 +10,7 @@ class TMainForm;
 struct ShownSettings {
     QString cardName;
     QString typedAddress; // the base-address box's text, whether or not it is an address
+    BaseAddressView addressView; // what the window says of that text, on this machine
     BaseJumperStates baseJumpers;
     ChannelJumperArray channelJumpers;
 };
@@ -22,8 +23,6 @@ ShownSettings ReadShownSettings(const TMainForm& form);
 // to follow a colon; empty while it holds an address. Whatever writes the settings down asks it first.
 QString NoAddressReason(const ShownSettings& settings);
 
-// The address the base jumpers set.
-quint32 SetAddress(const ShownSettings& settings);
 // "2A8"; "2A9 as typed, set as 2A8". For settings whose box holds an address.
 QString BaseAddressText(const ShownSettings& settings);
 // The channel whose jumper alone is fitted, or -1.

@@ -1,12 +1,14 @@
 #include "TMainForm.h"
 
-#include "BaseAddressHints.h"
+#include "BaseAddressView.h"
 #include "CardDescription.h"
 #include "ChannelDigitKeys.h"
+#include "ControlHint.h"
 #include "DescriptionFile.h"
 #include "DescriptionReader.h"
 #include "JumperHints.h"
 #include "JumperLogic.h"
+#include "MachinePorts.h"
 #include "MessageBox.h"
 #include "SettingsSheet.h"
 #include "ShownSettings.h"
@@ -113,25 +115,29 @@ void TMainForm::FormCreate(TComponent*)
     };
 }
 
-std::array<TTwoJumper*, 7> TMainForm::BaseJumpers() const
+std::array<TTwoJumper*, kBaseJumperCount> TMainForm::BaseJumpers() const
 {
     return {BaseJumper3, BaseJumper4, BaseJumper5, BaseJumper6, BaseJumper7, BaseJumper8, BaseJumper9};
 }
 
-// An address the card cannot take is shown only by the box's colour: the feedback and
-// the jumpers keep showing the last address that could be decoded.
+// The box's text is decoded once, into the view, which holds all the panel shows of it. An address
+// the card cannot take is shown by the box's colour and tool tip only: the note, the overlap line
+// and the jumpers keep showing the last address that could be decoded.
 void TMainForm::BaseEditChange(TComponent*)
 {
-    const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(BaseEdit->Text());
-    ShowBaseAddressHints(*BaseEdit, *BaseLabelFeedback, *BaseLabelOverlap);
-    if (!decoded) {
+    const BaseAddressView view = ViewBaseAddress(BaseEdit->Text(), ThisMachinesPortClaims());
+    SetHint(*BaseEdit, view.boxTip);
+    if (!view.decoded) {
         BaseEdit->SetParentColor(true);
         return;
     }
-    BaseLabelFeedback->SetCaption(decoded->feedback);
+    BaseLabelFeedback->SetCaption(view.actual.caption);
+    SetHint(*BaseLabelFeedback, view.actual.tip);
+    BaseLabelOverlap->SetCaption(view.overlap.caption);
+    SetHint(*BaseLabelOverlap, view.overlap.tip);
     const auto jumpers = BaseJumpers();
     for (std::size_t n = 0; n < jumpers.size(); ++n)
-        jumpers[n]->SetClosed(decoded->closed[n]);
+        jumpers[n]->SetClosed(view.decoded->closed[n]);
     BaseEdit->SetColor(clWindow);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardFacts.h"
 #include "SetupCtrls.h"
 #include "TComboBox.h"
 #include "TEdit.h"
@@ -46,7 +47,7 @@ public:
     TSetupSupporter* SetSup = nullptr;
 
     // CHJumpers[k] is CHJumperk; filled by FormCreate.
-    std::array<TTwoJumper*, 8> CHJumpers{};
+    std::array<TTwoJumper*, kChannelJumperCount> CHJumpers{};
 
     // Asks where to save the settings sheet, suggesting a file name; an empty answer cancels.
     // Tests answer without a dialog.
@@ -64,7 +65,9 @@ public:
     void Howtousethisprogram1Click(TComponent* sender);
     void TechnicalSupport1Click(TComponent* sender);
 
+    // BaseJumper3 to BaseJumper9, A3 first.
+    std::array<TTwoJumper*, kBaseJumperCount> BaseJumpers() const;
+
 private:
-    std::array<TTwoJumper*, 7> BaseJumpers() const;
     void BindFields();
 };

@@ -186,8 +186,8 @@ private slots:
         QString widest;
         QString typed;
         const QFontMetricsF metrics(form->BaseLabelFeedback->font());
-        for (quint32 address = 0; address <= kBaseAddressMask; address += 8) {
-            form->BaseEdit->SetText(Hex(address + 7));
+        for (quint32 address = 0; address <= kHighestBase; address += kCardPortCount) {
+            form->BaseEdit->SetText(Hex(address + kCardPortCount - 1));
             if (metrics.horizontalAdvance(form->BaseLabelFeedback->Caption()) > metrics.horizontalAdvance(widest)) {
                 widest = form->BaseLabelFeedback->Caption();
                 typed = form->BaseEdit->Text();

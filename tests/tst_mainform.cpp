@@ -1,6 +1,8 @@
 #include "BaseAddressCases.h"
 #include "ControlParent.h"
 #include "InstalledFace.h"
+#include "JumperAccessible.h"
+#include "JumperAnswers.h"
 #include "PaintCounter.h"
 #include "ParkedPointer.h"
 #include "TMainForm.h"
@@ -15,8 +17,7 @@ namespace {
 QString BaseStates(const TMainForm& form)
 {
     QString states;
-    for (const TTwoJumper* jumper : {form.BaseJumper3, form.BaseJumper4, form.BaseJumper5, form.BaseJumper6,
-                                     form.BaseJumper7, form.BaseJumper8, form.BaseJumper9})
+    for (const TTwoJumper* jumper : form.BaseJumpers())
         states += jumper->Closed() ? u'C' : u'O';
     return states;
 }
@@ -108,6 +109,24 @@ private slots:
         QCOMPARE(int(supporter->Channels), 8);
         QVERIFY(!supporter->OnGetCardString && !supporter->OnGetCalibString && !supporter->OnBeginCalib());
         QCOMPARE(form->Components(form->ComponentCount() - 1), supporter);
+    }
+
+    // The description names the card and its jumpers as data of its own; they are the card's facts.
+    void descriptionNamesTheCardAsItsFactsDo()
+    {
+        QCOMPARE(form->SetSup->CardNameA, QString(kCardName));
+        QCOMPARE(form->BasePanel->findChildren<TTwoJumper*>().size(), kBaseJumperCount);
+        QCOMPARE(form->ChanPanel->findChildren<TTwoJumper*>().size(), kChannelJumperCount);
+        QCOMPARE(form->CHCombo->count(), kChannelJumperCount);
+        const auto base = form->BaseJumpers();
+        for (int n = 0; n < kBaseJumperCount; ++n) {
+            QVERIFY(JumperLabel(base[std::size_t(n)]));
+            QCOMPARE(JumperLabel(base[std::size_t(n)])->text(), JumperName(kBaseJumpers, n));
+        }
+        for (int k = 0; k < kChannelJumperCount; ++k) {
+            QVERIFY(JumperLabel(form->CHJumpers[std::size_t(k)]));
+            QCOMPARE(JumperLabel(form->CHJumpers[std::size_t(k)])->text(), JumperName(kChannelJumpers, k));
+        }
     }
 
     void boardImageAsDescribed()

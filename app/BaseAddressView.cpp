@@ -1,0 +1,95 @@
+#include "BaseAddressView.h"
+
+#include "AddressProblem.h"
+#include "FreeAddresses.h"
+
+#include <QStringList>
+
+namespace {
+
+// The first address beyond the decoded bits: from here on an address wraps around to the start.
+constexpr quint32 kFirstWrappedAddress = 1u << (kHighestBaseAddressBit + 1);
+
+// Why the card takes another address than the one typed; empty when it takes the one typed.
+QString ActualNoteTip(const DecodedBaseAddress& decoded)
+{
+    if (decoded.feedback.isEmpty())
+        return {};
+    const QString decodedBits = QStringLiteral("The card decodes address bits %1 to %2 only, so it takes multiples of %3 from 0 to %4")
+                                    .arg(kLowestBaseAddressBit)
+                                    .arg(kHighestBaseAddressBit)
+                                    .arg(kCardPortCount)
+                                    .arg(Hex(kHighestBase));
+    if (decoded.value == decoded.address)
+        return decodedBits + QStringLiteral("; %1 is one of them.").arg(Hex(decoded.address));
+    if (decoded.value >= kFirstWrappedAddress)
+        return decodedBits + QStringLiteral(", and %1 wraps to %2.").arg(Hex(decoded.value), Hex(decoded.address));
+    return decodedBits + QStringLiteral(", and %1 is set as %2.").arg(Hex(decoded.value), Hex(decoded.address));
+}
+
+// "nearest free addresses: 3E0 below, 300 above"
+QString NearestFreeLine(quint32 base, const std::vector<quint32>& free)
+{
+    const NearestFreeAddresses nearest = NearestFree(base, free);
+    QStringList sides;
+    if (nearest.below)
+        sides.append(Hex(*nearest.below) + QStringLiteral(" below"));
+    if (nearest.above)
+        sides.append(Hex(*nearest.above) + QStringLiteral(" above"));
+    if (sides.isEmpty())
+        return QStringLiteral("no free address is left");
+    return (sides.size() == 1 ? QStringLiteral("nearest free address: ") : QStringLiteral("nearest free addresses: ")) +
+           sides.join(QStringLiteral(", "));
+}
+
+// The overlap and, when there is one, the nearest free addresses; then, whatever the address,
+// why the machine's own ports could not be checked, if they could not. Empty when there is
+// nothing to say.
+QString PortsTip(const BaseAddressView& view, const std::vector<PortRange>& known, const MachinePortClaims& machine)
+{
+    QStringList lines;
+    if (!view.overlapSentence.isEmpty()) {
+        lines.append(view.overlapSentence);
+        lines.append(NearestFreeLine(view.decoded->address, FreeBaseAddresses(known)));
+    }
+    for (const QString& notice : {machine.refusal, machine.notice}) {
+        if (!notice.isEmpty())
+            lines.append(notice);
+    }
+    return lines.join(u'\n');
+}
+
+// "Overlaps COM1", "Overlaps floppy controller and 1 more": short enough for a line of the panel.
+QString OverlapLine(const std::vector<PortRange>& overlaps)
+{
+    if (overlaps.empty())
+        return {};
+    QString line = QStringLiteral("Overlaps ") + overlaps.front().name;
+    if (overlaps.size() > 1)
+        line += QStringLiteral(" and %1 more").arg(overlaps.size() - 1);
+    return line;
+}
+
+} // namespace
+
+BaseAddressView ViewBaseAddress(const QString& text, const MachinePortClaims& machine)
+{
+    if (const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(text))
+        return ViewDecodedAddress(*decoded, machine);
+    BaseAddressView view;
+    view.boxTip = AddressProblem(text, HexPrefix::Refused);
+    return view;
+}
+
+BaseAddressView ViewDecodedAddress(const DecodedBaseAddress& decoded, const MachinePortClaims& machine)
+{
+    const std::vector<PortRange> known = KnownPortRanges(machine.claimed);
+    BaseAddressView view;
+    view.decoded = decoded;
+    view.actual = {decoded.feedback, ActualNoteTip(decoded)};
+    view.overlaps = OverlappingPortRanges(decoded.address, known);
+    view.overlapSentence = PortOverlapSentence(decoded.address, view.overlaps);
+    view.boxTip = PortsTip(view, known, machine);
+    view.overlap = {OverlapLine(view.overlaps), view.boxTip};
+    return view;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "IoportsFile.h"
+#include "JumperLogic.h"
+#include "PortRanges.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// A label's words: what it shows, and its tool tip, which is also its accessible description.
+struct LabelWords {
+    QString caption;
+    QString tip;
+};
+
+// Everything said about one typed base address, worked out once, for the window around the box
+// and for the command line's answers alike:
+// - the box's tool tip says why its text is not an address, or else which commonly used or
+//   claimed ports the card's ports would overlap, the nearest free addresses, and why the
+//   machine's own ports could not be checked, if they could not;
+// - the "Actual:" note shows the address the card takes when it is not the one typed, and its
+//   tool tip explains why;
+// - the overlap line says in short what its tool tip, the box's, says in full.
+// For a text that is no address only the box's tool tip is set: what shows the last address,
+// the note, the overlap line and the jumpers, goes on showing it.
+struct BaseAddressView {
+    std::optional<DecodedBaseAddress> decoded;
+    QString boxTip;
+    LabelWords actual;
+    LabelWords overlap;
+    // Every known range that the card's ports would overlap, in the order of KnownPortRanges.
+    std::vector<PortRange> overlaps;
+    // The whole overlap in one line: "ports 3F8-3FF overlap COM1 (3F8-3FF)"; empty without one.
+    QString overlapSentence;
+};
+
+// The view of the base-address box holding text, on a machine that claims machine's ports.
+BaseAddressView ViewBaseAddress(const QString& text, const MachinePortClaims& machine);
+// The view of an address decoded already: the command line decodes its value before it reads
+// any port claims.
+BaseAddressView ViewDecodedAddress(const DecodedBaseAddress& decoded, const MachinePortClaims& machine);

@@ -1,0 +1,150 @@
+#include "BaseAddressView.h"
+#include "RejectedAddresses.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kClaimedIn = "\"ports.txt\"";
+const QString kNotice = "\"ports.txt\" gives every range as 0000-0000; only the ports machines commonly use are checked";
+const QString kRefusal = "\"ports.txt\" is not a text file, so it is no list of I/O ports";
+
+// The machines a row runs on, by name: what their listings claim and why they could not be used.
+MachinePortClaims Machine(const QString& name)
+{
+    if (name == "claims")
+        return {{{0x2A8, 0x2AF, "serial", kClaimedIn}, {0x3F8, 0x3FF, "serial", kClaimedIn}}, {}, {}, {}};
+    if (name == "claims everything")
+        return {{{0x000, 0x3FF, "everything", kClaimedIn}}, {}, {}, {}};
+    if (name == "hides its addresses")
+        return {{}, {}, kNotice, {}};
+    if (name == "no listing")
+        return {{}, {}, {}, kRefusal};
+    return {};
+}
+
+// 'C' for a fitted jumper, 'O' for an open one, A3 first.
+QString Pattern(const BaseJumperStates& closed)
+{
+    QString pattern;
+    for (bool fitted : closed)
+        pattern += fitted ? u'C' : u'O';
+    return pattern;
+}
+
+QStringList Names(const std::vector<PortRange>& ranges)
+{
+    QStringList names;
+    for (const PortRange& range : ranges)
+        names.append(range.name);
+    return names;
+}
+
+const QString kBits = "The card decodes address bits 3 to 9 only, so it takes multiples of 8 from 0 to 3F8";
+const QString kCom1 = "ports 3F8-3FF overlap COM1 (3F8-3FF)";
+
+} // namespace
+
+// Everything said of one typed base address, from its text and the machine's port claims alone.
+class TestBaseAddressView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyFieldOfTheView_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("address"); // empty for a text that is no address
+        QTest::addColumn<QString>("jumpers");
+        QTest::addColumn<QString>("boxTip");
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("actualTip");
+        QTest::addColumn<QString>("overlapLine");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QStringList>("overlaps");
+
+        QTest::newRow("nothing to say") << "300" << "" << "300" << "CCCCCOO" << "" << "" << "" << "" << "" << QStringList();
+        QTest::newRow("set as the step below") << "002a9" << "" << "2A8" << "OCOCOCO" << ""
+                                               << "Actual: 2A8" << kBits + ", and 2A9 is set as 2A8." << "" << ""
+                                               << QStringList();
+        QTest::newRow("wraps, then rounds down")
+            << "7FF" << "" << "3F8" << "OOOOOOO" << kCom1 + "\nnearest free address: 3E0 below"
+            << "Actual: 3F8" << kBits + ", and 7FF wraps to 3F8." << "Overlaps COM1" << kCom1 << QStringList{"COM1"};
+        QTest::newRow("32 bits wrap") << "FFFFFFFF" << "" << "3F8" << "OOOOOOO" << kCom1 + "\nnearest free address: 3E0 below"
+                                      << "Actual: 3F8" << kBits + ", and FFFFFFFF wraps to 3F8." << "Overlaps COM1" << kCom1
+                                      << QStringList{"COM1"};
+        QTest::newRow("zero, which the note shows")
+            << "000" << "" << "0" << "CCCCCCC" << "ports 0-7 overlap system board (0-FF)\nnearest free address: 100 above"
+            << "Actual: 0" << kBits + "; 0 is one of them." << "Overlaps system board"
+            << "ports 0-7 overlap system board (0-FF)" << QStringList{"system board"};
+        QTest::newRow("two ranges") << "3F0" << "" << "3F0" << "COOOOOO"
+                                    << "ports 3F0-3F7 overlap floppy controller (3F0-3F7) and primary IDE controller "
+                                       "(3F6-3F7)\nnearest free address: 3E0 below"
+                                    << "" << "" << "Overlaps floppy controller and 1 more"
+                                    << "ports 3F0-3F7 overlap floppy controller (3F0-3F7) and primary IDE controller (3F6-3F7)"
+                                    << QStringList{"floppy controller", "primary IDE controller"};
+        QTest::newRow("claimed only") << "2A8" << "claims" << "2A8" << "OCOCOCO"
+                                      << "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + kClaimedIn +
+                                             "\nnearest free addresses: 2A0 below, 2B0 above"
+                                      << "" << "" << "Overlaps serial"
+                                      << "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + kClaimedIn
+                                      << QStringList{"serial"};
+        QTest::newRow("a common range, claimed") << "3F8" << "claims" << "3F8" << "OOOOOOO"
+                                                 << kCom1 + ", claimed in " + kClaimedIn + "\nnearest free address: 3E0 below"
+                                                 << "" << "" << "Overlaps COM1" << kCom1 + ", claimed in " + kClaimedIn
+                                                 << QStringList{"COM1"};
+        QTest::newRow("no free address left")
+            << "3F8" << "claims everything" << "3F8" << "OOOOOOO"
+            << kCom1 + " and everything (0-3FF), claimed in " + kClaimedIn + "\nno free address is left" << "" << ""
+            << "Overlaps COM1 and 1 more" << kCom1 + " and everything (0-3FF), claimed in " + kClaimedIn
+            << QStringList{"COM1", "everything"};
+        QTest::newRow("unchecked machine, free address")
+            << "300" << "hides its addresses" << "300" << "CCCCCOO" << kNotice << "" << "" << "" << "" << QStringList();
+        QTest::newRow("unchecked machine, overlap")
+            << "3F8" << "hides its addresses" << "3F8" << "OOOOOOO" << kCom1 + "\nnearest free address: 3E0 below\n" + kNotice
+            << "" << "" << "Overlaps COM1" << kCom1 << QStringList{"COM1"};
+        QTest::newRow("no listing") << "300" << "no listing" << "300" << "CCCCCOO" << kRefusal << "" << "" << ""
+                                    << "" << QStringList();
+        // A text that is no address says only why, whatever the machine.
+        QTest::newRow("not hexadecimal") << "3G0" << "claims" << "" << "" << R"("3G0" is not hexadecimal)" + kHowToType
+                                         << "" << "" << "" << "" << QStringList();
+        QTest::newRow("prefix") << "0x3F8" << "" << "" << "" << R"("0x3F8" is not hexadecimal)" + kHowToType << ""
+                                << "" << "" << "" << QStringList();
+        QTest::newRow("empty") << "" << "hides its addresses" << "" << "" << R"("" is empty)" + kHowToType << "" << ""
+                               << "" << "" << QStringList();
+        QTest::newRow("too long") << "123456789" << "no listing" << "" << "" << R"("123456789" is too long)" + kHowToType
+                                  << "" << "" << "" << "" << QStringList();
+    }
+
+    void everyFieldOfTheView()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, machine);
+        QFETCH(QString, address);
+        QFETCH(QString, jumpers);
+        QFETCH(QString, boxTip);
+        QFETCH(QString, actual);
+        QFETCH(QString, actualTip);
+        QFETCH(QString, overlapLine);
+        QFETCH(QString, sentence);
+        QFETCH(QStringList, overlaps);
+
+        const BaseAddressView view = ViewBaseAddress(text, Machine(machine));
+        QCOMPARE(view.decoded.has_value(), !address.isEmpty());
+        if (view.decoded) {
+            QCOMPARE(Hex(view.decoded->address), address);
+            QCOMPARE(Pattern(view.decoded->closed), jumpers);
+        }
+        QCOMPARE(view.boxTip, boxTip);
+        QCOMPARE(view.actual.caption, actual);
+        QCOMPARE(view.actual.tip, actualTip);
+        QCOMPARE(view.overlap.caption, overlapLine);
+        // The overlap line's tool tip says in full what the line says in short: the box's words.
+        QCOMPARE(view.overlap.tip, view.decoded ? boxTip : QString());
+        QCOMPARE(view.overlapSentence, sentence);
+        QCOMPARE(Names(view.overlaps), overlaps);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestBaseAddressView)
+#include "tst_baseaddressview.moc"
