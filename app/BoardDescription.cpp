@@ -135,6 +135,7 @@ std::vector<Entry> MakeBoardDescription()
         MenuItem("File1", "&File", "MainMenu1"),
         MenuItem("CopySettings1", "Copy Settings", "File1", "CopySettings1Click", "Ctrl+Shift+C"),
         MenuItem("SaveSettingsSheet1", "Save Settings Sheet...", "File1", "SaveSettingsSheet1Click"),
+        MenuItem("PrintSettingsSheet1", "Print Settings Sheet...", "File1", "PrintSettingsSheet1Click", "Ctrl+P"),
         MenuItem("N1", "-", "File1"),
         MenuItem("Exit2", "&Exit", "File1", "Exit2Click"),
         MenuItem("Help1", "&Help", "MainMenu1"),

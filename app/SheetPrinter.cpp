@@ -1,0 +1,69 @@
+#include "SheetPrinter.h"
+
+#include "AddressProblem.h"
+#include "JumperLogic.h"
+#include "MessageBox.h"
+#include "PrintServer.h"
+#include "SettingsSheet.h"
+#include "ShownSettings.h"
+#include "TMainForm.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// Why the base-address box holds no address, or an empty text when it holds one.
+QString BoxAddressProblem(const ShownSettings& settings)
+{
+    return DecodeBaseAddress(settings.typedAddress) ? QString() : AddressProblem(settings.typedAddress);
+}
+
+// Why no printer can be offered, or an empty text when the dialog has one to offer.
+QString NoPrinterReason()
+{
+    const PrintServerState server = AskPrintServer();
+    if (!server.fault.isEmpty())
+        return QStringLiteral("The settings sheet cannot be printed: %1. Start the printing service, or keep the sheet "
+                              "with Save Settings Sheet...")
+            .arg(server.fault);
+    if (server.printers == 0)
+        return QStringLiteral("The settings sheet cannot be printed: no printer is installed. Add one in the desktop's "
+                              "printer settings, or keep the sheet with Save Settings Sheet...");
+    return {};
+}
+
+} // namespace
+
+bool AskPrinterInDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrintShownSettingsSheet(TMainForm& form)
+{
+    const ShownSettings settings = ReadShownSettings(form);
+    if (const QString problem = BoxAddressProblem(settings); !problem.isEmpty()) {
+        MessageBox(QStringLiteral("The settings sheet was not printed, as the base-address box holds no address: %1.").arg(problem),
+                   form.Caption(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (const QString reason = NoPrinterReason(); !reason.isEmpty()) {
+        MessageBox(reason, form.Caption(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(SettingsTitle(settings));
+    printer.setCreator(QStringLiteral("qx7700-setup"));
+    if (!form.AskPrinter(printer))
+        return;
+    // The sheet keeps its own margins, measured from the paper's edge as on the PDF.
+    printer.setFullPage(true);
+    if (!DrawSettingsSheet(printer, settings, RenderSheetPictures(form), form.font(), QDate::currentDate()))
+        MessageBox(QStringLiteral("The settings sheet could not be printed on %1.").arg(printer.printerName()), form.Caption(),
+                   MB_OK | MB_ICONERROR);
+}
