@@ -10,6 +10,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -59,6 +60,9 @@ void PrintShownSettingsSheet(TMainForm& form)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(SettingsTitle(settings));
     printer.setCreator(QStringLiteral("qx7700-setup"));
+    // Qt starts every printer on A4; the dialog offers the paper the printer is set up with.
+    if (const QPageSize paper = QPrinterInfo(printer).defaultPageSize(); paper.isValid())
+        printer.setPageSize(paper);
     if (!form.AskPrinter(printer))
         return;
     // The sheet keeps its own margins, measured from the paper's edge as on the PDF.
