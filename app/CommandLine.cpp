@@ -66,7 +66,8 @@ struct Options {
     QCommandLineOption sheet{
         QStringLiteral("sheet"),
         QStringLiteral("Writes a one-page PDF settings sheet to <file> for --address and --channel, or for the card's "
-                       "start values where they are not given, checked against --ioports or this machine's ports."),
+                       "start values where they are not given, checked against --ioports or this machine's ports; "
+                       "- for <file> is standard output, for a pipe into lp."),
         QStringLiteral("file")};
 
     // The questions, in the order their answers are given.
