@@ -14,14 +14,6 @@ namespace {
 // program answer a step; a step that works takes a fraction of it.
 constexpr int kPatience = 30000;
 
-// The first visible top-level window with this exact caption, or 0.
-QString FindWindow(const QString& caption)
-{
-    return Run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(caption) + "$"})
-        .section('\n', 0, 0)
-        .trimmed();
-}
-
 // The window's own area, without the frame the window manager drew around it.
 QRect ClientRect(const QString& window)
 {
