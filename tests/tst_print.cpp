@@ -189,7 +189,7 @@ private slots:
         const QString queue = chosenQueue.isEmpty() ? defaultQueue : chosenQueue;
         Type(address, channel);
         const int before = cups->CompletedJobs(queue);
-        Print({chosenQueue, chosenPaper, orientation});
+        Print({.printer = chosenQueue, .paper = chosenPaper, .orientation = orientation});
         QCOMPARE(message, QString());
         QVERIFY2(cups->WaitForJob(queue, before), qPrintable(cups->Log()));
 
@@ -222,7 +222,7 @@ private slots:
     void copiesArrive()
     {
         const int before = cups->CompletedJobs("Sheet_A4");
-        Print({"Sheet_A4", "A4", QPageLayout::Portrait, 2});
+        Print({.printer = "Sheet_A4", .paper = "A4", .copies = 2});
         QVERIFY2(cups->WaitForJob("Sheet_A4", before), qPrintable(cups->Log()));
         QCOMPARE(PdfTools::Pages(cups->Arrived("Sheet_A4")), 2);
     }
@@ -232,7 +232,7 @@ private slots:
     {
         const int before = cups->CompletedJobs("Sheet_A4");
         Type("3G0", 1);
-        Print({"Sheet_A4"});
+        Print();
         QCOMPARE(asked, 0);
         QVERIFY2(message.contains("the base-address box holds no address: \"3G0\" is not hexadecimal"), qPrintable(message));
         QCOMPARE(cups->CompletedJobs("Sheet_A4"), before);
@@ -276,7 +276,7 @@ private slots:
             cups->Stop();
         QElapsedTimer clock;
         clock.start();
-        Print({"Sheet_A4"});
+        Print();
         const qint64 waited = clock.elapsed();
         if (hung)
             cups->Thaw();
@@ -293,7 +293,7 @@ private slots:
     {
         for (const char* queue : {"Sheet_A4", "Sheet_Letter"})
             QCOMPARE(QProcess::execute("lpadmin", {"-x", queue}), 0);
-        Print({"Sheet_A4"});
+        Print();
         AddQueues();
         QCOMPARE(asked, 0);
         QVERIFY2(message.contains("no printer is installed"), qPrintable(message));
