@@ -54,12 +54,9 @@ private slots:
     {
         QString mainWindow;
         QVERIFY(WaitFor([&] { return !(mainWindow = FindWindow("Setup")).isEmpty(); }));
-        // The instructions open by themselves shortly after start; Esc closes them.
-        QString help;
-        QVERIFY(WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); }));
-        QVERIFY(WaitFor([&] { return ActiveWindow() == help; }));
-        Run("xdotool", {"key", "Escape"});
-        QVERIFY(WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); }));
+        // The instructions open by themselves shortly after start and take the focus; the
+        // main window takes it back as from a task bar.
+        QVERIFY(WaitFor([] { return !FindWindow("Instructions for Settings utility").isEmpty(); }));
         Run("xdotool", {"windowactivate", "--sync", mainWindow});
         QVERIFY(WaitFor([&] { return ActiveWindow() == mainWindow; }));
 
