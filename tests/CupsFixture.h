@@ -76,8 +76,8 @@ public:
 
     // The scheduler stops where it stands, its socket still taking connections, as a server
     // that has hung; Thaw lets it go on.
-    void Freeze() { ::kill(pid_t(scheduler_.processId()), SIGSTOP); }
-    void Thaw() { ::kill(pid_t(scheduler_.processId()), SIGCONT); }
+    void Freeze() { Signal(SIGSTOP); }
+    void Thaw() { Signal(SIGCONT); }
 
     // A queue whose paper is "A4" or "Letter"; why it could not be added, or an empty text.
     QString AddQueue(const QString& name, const QString& paper)
@@ -123,6 +123,13 @@ public:
 private:
     // What a loaded machine may take to start the scheduler or to finish a job.
     static constexpr int kPatience = 30000;
+
+    // Only to the scheduler: a process id of 0 would name the test's whole process group.
+    void Signal(int signal)
+    {
+        if (const qint64 pid = scheduler_.processId(); pid > 0)
+            ::kill(pid_t(pid), signal);
+    }
 
     void Write(const QString& name, const QString& text) const
     {
