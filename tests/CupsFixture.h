@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 // A print server of the test's own, as a desktop's: CUPS's scheduler with its configuration,
@@ -50,6 +51,12 @@ public:
         if (!folder_.isValid())
             return QStringLiteral("no temporary folder for the print server");
         scheduler_.setProcessChannelMode(QProcess::MergedChannels);
+        // A session of its own, so that what the scheduler signals to its process group never
+        // reaches the test; and it ends with the test, should the test end without stopping it.
+        scheduler_.setChildProcessModifier([] {
+            ::setsid();
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        });
         scheduler_.start(QStringLiteral("/usr/sbin/cupsd"),
                          {"-f", "-c", folder_.filePath("cupsd.conf"), "-s", folder_.filePath("cups-files.conf")});
         if (!scheduler_.waitForStarted())
