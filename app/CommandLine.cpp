@@ -76,7 +76,8 @@ struct Options {
         QStringLiteral("sheet"),
         QStringLiteral("Writes a one-page PDF settings sheet to <file> for --address and --channel, or for the card's "
                        "start values where they are not given, checked against --ioports or this machine's ports; "
-                       "whole or not at all, so an older file stays as it was when the sheet cannot be written."),
+                       "whole or not at all, so an older file stays as it was when the sheet cannot be written; "
+                       "- for <file> is standard output, for a pipe into lp."),
         QStringLiteral("file")};
 
     // The questions, in the order their answers are given.

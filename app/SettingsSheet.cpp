@@ -5,15 +5,16 @@
 #include "WholeFile.h"
 
 #include <QBuffer>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace {
 
-// The page is laid out in points (1/72 inch) on A4, 595 by 842.
+// The page is laid out in points (1/72 inch); the two columns fill A4's width, 595, between
+// the margins, and fit Letter's, 612. The photograph takes what the page leaves below them.
 constexpr int kDotsPerInch = 300;
 constexpr qreal kMargin = 48;
-constexpr qreal kPageWidth = 595;
 constexpr qreal kColumnWidth = 240;
 constexpr qreal kRightColumn = kMargin + kColumnWidth + 19;
 constexpr qreal kRowHeight = 30;
@@ -33,8 +34,9 @@ QImage Render(QWidget& widget)
 
 class SheetPainter {
 public:
-    SheetPainter(QPdfWriter& writer, const QFont& font)
-        : painter_(&writer)
+    SheetPainter(QPagedPaintDevice& device, const QFont& font)
+        : painter_(&device)
+        , unit_(device.logicalDpiX() / 72.0)
         , font_(font)
     {
         // Any spacing between letters turns ligatures off, so "fit" stays three letters that a
@@ -54,7 +56,7 @@ public:
         const QRectF area = Scaled(QRectF(x, y, width, 1000));
         const QRectF used = painter_.boundingRect(area, Qt::TextWordWrap, text);
         painter_.drawText(area, Qt::TextWordWrap, text);
-        return used.height() / kUnit;
+        return used.height() / unit_;
     }
 
     void Picture(const QImage& image, const QRectF& place)
@@ -70,14 +72,13 @@ public:
     }
 
 private:
-    static constexpr qreal kUnit = kDotsPerInch / 72.0;
-
-    static QRectF Scaled(const QRectF& points)
+    QRectF Scaled(const QRectF& points) const
     {
-        return {points.x() * kUnit, points.y() * kUnit, points.width() * kUnit, points.height() * kUnit};
+        return {points.x() * unit_, points.y() * unit_, points.width() * unit_, points.height() * unit_};
     }
 
     QPainter painter_;
+    qreal unit_; // device pixels a point
     QFont font_;
 };
 
@@ -112,22 +113,18 @@ SheetPictures RenderSheetPictures(TMainForm& form)
     return pictures;
 }
 
-bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const SheetPictures& pictures, const QFont& font,
-                        QDate date)
+bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings, const SheetPictures& pictures, const QFont& font,
+                       QDate date)
 {
-    QPdfWriter writer(&device);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF());
-    writer.setResolution(kDotsPerInch);
-    writer.setTitle(SettingsTitle(settings));
-    writer.setCreator(QStringLiteral("qx7700-setup"));
-    SheetPainter sheet(writer, font);
+    const QSizeF page = device.pageLayout().fullRectPoints().size();
+    SheetPainter sheet(device, font);
     if (!sheet.IsActive())
         return false;
 
+    const qreal lineWidth = page.width() - 2 * kMargin;
     qreal y = kMargin;
-    y += sheet.Text(SettingsTitle(settings), kMargin, y, kPageWidth - 2 * kMargin, 18, true);
-    y += sheet.Text(date.toString(Qt::ISODate), kMargin, y, kPageWidth - 2 * kMargin, 10) + 18;
+    y += sheet.Text(SettingsTitle(settings), kMargin, y, lineWidth, 18, true);
+    y += sheet.Text(date.toString(Qt::ISODate), kMargin, y, lineWidth, 10) + 18;
 
     y += std::max(sheet.Text(QStringLiteral("Base address"), kMargin, y, kColumnWidth, 12, true),
                   sheet.Text(QStringLiteral("A/D channel"), kRightColumn, y, kColumnWidth, 12, true));
@@ -138,22 +135,39 @@ bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const 
     y += std::max(baseRows, channelRows) + 12;
 
     if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
-        y += sheet.Text(QStringLiteral("Warning: ") + overlap, kMargin, y, kPageWidth - 2 * kMargin, 11, true) + 12;
+        y += sheet.Text(QStringLiteral("Warning: ") + overlap, kMargin, y, lineWidth, 11, true) + 12;
 
-    const QSizeF board = QSizeF(pictures.board.size()).scaled(kBoardSide, kBoardSide, Qt::KeepAspectRatio);
-    sheet.Photograph(pictures.board, QRectF(QPointF((kPageWidth - board.width()) / 2, y), board));
+    const qreal boardSide = std::clamp(page.height() - kMargin - y, 0.0, kBoardSide);
+    const QSizeF board = QSizeF(pictures.board.size()).scaled(boardSide, boardSide, Qt::KeepAspectRatio);
+    sheet.Photograph(pictures.board, QRectF(QPointF((page.width() - board.width()) / 2, y), board));
     return true;
+}
+
+bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const SheetPictures& pictures, const QFont& font,
+                        QDate date)
+{
+    QPdfWriter writer(&device);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF());
+    writer.setResolution(kDotsPerInch);
+    writer.setTitle(SettingsTitle(settings));
+    writer.setCreator(QStringLiteral("qx7700-setup"));
+    return DrawSettingsSheet(writer, settings, pictures, font, date);
+}
+
+bool WriteShownSettingsSheet(TMainForm& form, QIODevice& device)
+{
+    return WriteSettingsSheet(device, ReadShownSettings(form), RenderSheetPictures(form), form.font(), QDate::currentDate());
 }
 
 // The whole sheet is drawn before the file is touched, so a sheet that cannot be drawn costs no file.
 QString SaveSettingsSheet(TMainForm& form, const QString& fileName)
 {
-    const ShownSettings settings = ReadShownSettings(form);
-    if (const QString reason = NoAddressReason(settings); !reason.isEmpty())
+    if (const QString reason = NoAddressReason(ReadShownSettings(form)); !reason.isEmpty())
         return reason;
     QBuffer sheet;
     sheet.open(QIODevice::WriteOnly);
-    if (!WriteSettingsSheet(sheet, settings, RenderSheetPictures(form), form.font(), QDate::currentDate()))
+    if (!WriteShownSettingsSheet(form, sheet))
         return QStringLiteral("the sheet could not be drawn");
     return WriteWholeFile(fileName, sheet.data());
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 
 class QIODevice;
+class QPagedPaintDevice;
 class TMainForm;
 
 // The program's own pictures of what the sheet shows.
@@ -19,11 +20,19 @@ struct SheetPictures {
 
 SheetPictures RenderSheetPictures(TMainForm& form);
 
-// A one-page PDF of the settings, for a ticket, a wiki or the machine's folder: the card, the
+// The settings sheet drawn on one page of device, whose page layout (A4, Letter, either way
+// round) it fits, from the paper's corner. False when the device cannot take it.
+bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings, const SheetPictures& pictures, const QFont& font,
+                       QDate date);
+
+// A one-page A4 PDF of the settings, for a ticket, a wiki or the machine's folder: the card, the
 // date, the jumpers drawn and in words, any port overlap and the photograph. The text is set in
 // font's family. False when the device cannot take it.
 bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const SheetPictures& pictures,
                         const QFont& font, QDate date);
+
+// The PDF of what the window shows, dated today. False when the device cannot take it.
+bool WriteShownSettingsSheet(TMainForm& form, QIODevice& device);
 
 // The sheet of what the window shows, dated today, written to fileName as a whole or not at all
 // (WriteWholeFile). Returns why it is not written, also when the base-address box holds no

@@ -4,7 +4,10 @@
 #include "TApplication.h"
 #include "TMainForm.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -49,5 +52,10 @@ QString WriteSheetCommand(const QString& fileName, const QString& address, int c
         form.CHCombo->SetItemIndex(channel);
         form.CHComboChange(form.CHCombo);
     }
-    return SaveSettingsSheet(form, fileName);
+    if (fileName != u"-")
+        return SaveSettingsSheet(form, fileName);
+    QFile standardOutput;
+    if (!standardOutput.open(stdout, QIODevice::WriteOnly) || !WriteShownSettingsSheet(form, standardOutput) || !standardOutput.flush())
+        return QStringLiteral("the sheet could not be written to standard output");
+    return {};
 }

@@ -11,6 +11,7 @@
 #include "MachinePorts.h"
 #include "MessageBox.h"
 #include "SettingsSheet.h"
+#include "SheetPrinter.h"
 #include "ShownSettings.h"
 #include "TApplication.h"
 
@@ -50,6 +51,7 @@ TMainForm::TMainForm(TComponent* owner)
         {"ChanPanelEnter", handler(&TMainForm::ChanPanelEnter)},
         {"CopySettings1Click", handler(&TMainForm::CopySettings1Click)},
         {"SaveSettingsSheet1Click", handler(&TMainForm::SaveSettingsSheet1Click)},
+        {"PrintSettingsSheet1Click", handler(&TMainForm::PrintSettingsSheet1Click)},
         {"Exit2Click", handler(&TMainForm::Exit2Click)},
         {"Howtousethisprogram1Click", handler(&TMainForm::Howtousethisprogram1Click)},
         {"TechnicalSupport1Click", handler(&TMainForm::TechnicalSupport1Click)},
@@ -68,6 +70,7 @@ TMainForm::TMainForm(TComponent* owner)
     AskSheetFileName = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Save Settings Sheet"), suggested, QStringLiteral("PDF files (*.pdf)"));
     };
+    AskPrinter = [this](QPrinter& printer) { return AskPrinterInDialog(printer, this); };
 }
 
 void TMainForm::BindFields()
@@ -95,6 +98,7 @@ void TMainForm::BindFields()
     BindField(*this, MainMenu1, "MainMenu1");
     BindField(*this, CopySettings1, "CopySettings1");
     BindField(*this, SaveSettingsSheet1, "SaveSettingsSheet1");
+    BindField(*this, PrintSettingsSheet1, "PrintSettingsSheet1");
     BindField(*this, Exit2, "Exit2");
     BindField(*this, Howtousethisprogram1, "Howtousethisprogram1");
     BindField(*this, TechnicalSupport1, "TechnicalSupport1");
@@ -200,6 +204,11 @@ void TMainForm::SaveSettingsSheet1Click(TComponent*)
         return;
     if (const QString fault = SaveSettingsSheet(*this, fileName); !fault.isEmpty())
         MessageBox(QStringLiteral("The settings sheet could not be saved to %1: %2.").arg(fileName, fault), Caption(), MB_OK | MB_ICONERROR);
+}
+
+void TMainForm::PrintSettingsSheet1Click(TComponent*)
+{
+    PrintShownSettingsSheet(*this);
 }
 
 void TMainForm::Exit2Click(TComponent*)

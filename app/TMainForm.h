@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+class QPrinter;
+
 // The one main window: this card's board description, its menu commands, and the jumper
 // logic that keeps the base-address box and the channel list in step with their jumpers.
 class TMainForm : public TForm {
@@ -41,6 +43,7 @@ public:
     TMainMenu* MainMenu1 = nullptr;
     TMenuItem* CopySettings1 = nullptr;
     TMenuItem* SaveSettingsSheet1 = nullptr;
+    TMenuItem* PrintSettingsSheet1 = nullptr;
     TMenuItem* Exit2 = nullptr;
     TMenuItem* Howtousethisprogram1 = nullptr;
     TMenuItem* TechnicalSupport1 = nullptr;
@@ -52,6 +55,9 @@ public:
     // Asks where to save the settings sheet, suggesting a file name; an empty answer cancels.
     // Tests answer without a dialog.
     std::function<QString(const QString& suggested)> AskSheetFileName;
+    // Lets the person choose the printer and its settings for the sheet; false cancels.
+    // Tests answer without a dialog.
+    std::function<bool(QPrinter& printer)> AskPrinter;
 
     void FormCreate(TComponent* sender);
     void BaseEditChange(TComponent* sender);
@@ -61,6 +67,7 @@ public:
     void ChanPanelEnter(TComponent* sender);
     void CopySettings1Click(TComponent* sender);
     void SaveSettingsSheet1Click(TComponent* sender);
+    void PrintSettingsSheet1Click(TComponent* sender);
     void Exit2Click(TComponent* sender);
     void Howtousethisprogram1Click(TComponent* sender);
     void TechnicalSupport1Click(TComponent* sender);

@@ -40,4 +40,39 @@ inline QImage Page(const QString& pdf, int dotsPerInch)
     return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
+// The jumper pictures in one column of a page drawn at 144 dots per inch, top to bottom:
+// C for a fitted cap (maroon), O for an open header (grey), read down the column x points
+// from the page's left edge, above the photograph.
+inline QString PicturedStates(const QImage& page, qreal x)
+{
+    const auto near = [](QRgb pixel, int red, int green, int blue) {
+        return std::abs(qRed(pixel) - red) < 40 && std::abs(qGreen(pixel) - green) < 40 && std::abs(qBlue(pixel) - blue) < 40;
+    };
+    // A run of a few pixels is a picture's body; shorter ones are the blend of its edges.
+    constexpr int kBody = 4;
+    QString states;
+    QChar previous;
+    int run = 0;
+    for (int y = 0; y < 420 * 2; ++y) {
+        const QRgb pixel = page.pixel(int(x * 2), y);
+        const QChar state = near(pixel, 128, 0, 0) ? u'C' : near(pixel, 128, 128, 128) ? u'O' : QChar();
+        run = state == previous ? run + 1 : 1;
+        previous = state;
+        if (!state.isNull() && run == kBody)
+            states += state;
+    }
+    return states;
+}
+
+// A3 to A9 read down the middle of their pictures, CH0 to CH7 down their left, beside the pins.
+inline QString BaseJumperStates(const QImage& page)
+{
+    return PicturedStates(page, 48 + 36 + 34 * 0.8 / 2);
+}
+
+inline QString ChannelJumperStates(const QImage& page)
+{
+    return PicturedStates(page, 307 + 36 + 4 * 0.8);
+}
+
 } // namespace PdfTools

@@ -516,6 +516,28 @@ private slots:
             QVERIFY2(text.contains(line), qPrintable(line + " not in: " + text.join(" | ")));
     }
 
+    // "-" is standard output, for a pipe into lp: the PDF and nothing else.
+    void sheetGoesToStandardOutput()
+    {
+        QProcess program;
+        QProcess reader;
+        program.setProcessEnvironment(WithoutDisplay());
+        program.setStandardOutputProcess(&reader);
+        program.start(QStringLiteral(QX_PROGRAM), {"--sheet", "-", "--address", "2A8", "--channel", "5"});
+        reader.start("pdfinfo", {"-"});
+        QVERIFY(program.waitForFinished());
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QCOMPARE(reader.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(reader.readAllStandardOutput()).contains(QRegularExpression("^Pages: +1$", QRegularExpression::MultilineOption)));
+
+        const Run run = RunProgram({"--sheet", "-", "--address", "2A8"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.output.startsWith("%PDF-"));
+        QVERIFY(run.output.endsWith("%%EOF\n"));
+    }
+
     // What is wrong with a listing is said on standard error, once, and the answer still comes.
     void listingNotes_data()
     {

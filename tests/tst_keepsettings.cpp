@@ -30,30 +30,6 @@ void ChooseChannel(TMainForm& form, int channel)
     form.CHComboChange(form.CHCombo);
 }
 
-// The jumper pictures in one column of a page drawn at 144 dots per inch, top to bottom:
-// C for a fitted cap (maroon), O for an open header (grey), read down the column x points
-// from the page's left edge, above the photograph.
-QString PicturedStates(const QImage& page, qreal x)
-{
-    const auto near = [](QRgb pixel, int red, int green, int blue) {
-        return std::abs(qRed(pixel) - red) < 40 && std::abs(qGreen(pixel) - green) < 40 && std::abs(qBlue(pixel) - blue) < 40;
-    };
-    // A run of a few pixels is a picture's body; shorter ones are the blend of its edges.
-    constexpr int kBody = 4;
-    QString states;
-    QChar previous;
-    int run = 0;
-    for (int y = 0; y < 420 * 2; ++y) {
-        const QRgb pixel = page.pixel(int(x * 2), y);
-        const QChar state = near(pixel, 128, 0, 0) ? u'C' : near(pixel, 128, 128, 128) ? u'O' : QChar();
-        run = state == previous ? run + 1 : 1;
-        previous = state;
-        if (!state.isNull() && run == kBody)
-            states += state;
-    }
-    return states;
-}
-
 // Answers Qt's own Save dialog as a person would, while it lives: types name into the dialog's file
 // name box and presses Enter, confirms that a file of that name is to be replaced, or, for an
 // empty name, presses Escape. Notes the folder the dialog showed.
@@ -249,10 +225,8 @@ private slots:
         ChooseChannel(*form, 6);
         const QImage page = PdfTools::Page(SaveSheet(), 144);
         QVERIFY(!page.isNull());
-        // Down the middle of the base pictures, and down the left of the channel pictures,
-        // beside their pins.
-        QCOMPARE(PicturedStates(page, 48 + 36 + 34 * 0.8 / 2), QString("OCOCOCO"));
-        QCOMPARE(PicturedStates(page, 307 + 36 + 4 * 0.8), QString("OOOOOOCO"));
+        QCOMPARE(PdfTools::BaseJumperStates(page), QString("OCOCOCO"));
+        QCOMPARE(PdfTools::ChannelJumperStates(page), QString("OOOOOOCO"));
     }
 
     void sheetWithoutOverlapHasNoWarning()

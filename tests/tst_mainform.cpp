@@ -311,9 +311,10 @@ private slots:
         const TMenuItem* fileMenu = form->Exit2->Parent();
         for (int n = 0; n < fileMenu->Count(); ++n)
             file << fileMenu->Items(n)->Caption();
-        QCOMPARE(file, (QStringList{"Copy Settings", "Save Settings Sheet...", "-", "&Exit"}));
-        QVERIFY(fileMenu->Items(2)->Action()->isSeparator());
+        QCOMPARE(file, (QStringList{"Copy Settings", "Save Settings Sheet...", "Print Settings Sheet...", "-", "&Exit"}));
+        QVERIFY(fileMenu->Items(3)->Action()->isSeparator());
         QCOMPARE(form->CopySettings1->ShortCut(), QString("Ctrl+Shift+C"));
+        QCOMPARE(form->PrintSettingsSheet1->ShortCut(), QString("Ctrl+P"));
         QCOMPARE(form->Howtousethisprogram1->ShortCut(), QString("F1"));
     }
 

@@ -109,7 +109,7 @@ check_wm_class "$prefix/bin/qx7700-setup" "$prefix/share/applications/$id.deskto
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(echo "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 fonts-liberation2 fonts-dejavu-core; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libjpeg62-turbo libc6 fonts-liberation2 fonts-dejavu-core; do
     [[ ", $depends," == *", $library"[\ ,]* ]] || fail "the package does not depend on $library: $depends"
 done
 diff <(expected_files | sed 's|^|./usr/|' | sort) <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort) ||

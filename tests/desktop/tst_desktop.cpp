@@ -20,14 +20,6 @@ constexpr int kStep = 5000;
 // waits 500 ms of rest before it gives up.
 constexpr int kAtOnce = 400;
 
-// The first visible top-level window with this exact caption, or 0.
-QString FindWindow(const QString& caption)
-{
-    return Run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(caption) + "$"})
-        .section('\n', 0, 0)
-        .trimmed();
-}
-
 // The window's own area, without the frame the window manager drew around it.
 QRect ClientRect(const QString& window)
 {
