@@ -10,7 +10,9 @@
 enum TAlign { alNone, alTop };
 
 // A line of static text. Unless transparent it fills its area in its parent's colour,
-// which matters only where labels overlap.
+// which matters only where labels overlap; a style sheet's background does not replace that
+// colour, and is not drawn over a neighbour by a transparent label either. The text is in its
+// font colour, taken darker or lighter as far as it must be to read on the parent's colour.
 class TLabel : public QLabel, public TComponent {
     Q_OBJECT
     Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
@@ -25,9 +27,10 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
 
-    bool Transparent() const { return !autoFillBackground(); }
-    void SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
 
+    TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor color);
 
     // An aligned label is as high as its text and keeps to its edge when the parent is
@@ -36,12 +39,18 @@ public:
     void SetAlign(TAlign align);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    TColor Background() const;
+    void ApplyFontColor();
     void Realign();
 
     TAlign align_ = alNone;
+    bool transparent_ = false;
+    TColor fontColor_ = clWindowText;
 };
 
 QX_REGISTER_COMPONENT_CLASS(TLabel)

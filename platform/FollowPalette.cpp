@@ -1,0 +1,57 @@
+#include "FollowPalette.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+class PaletteFollower : public QObject {
+public:
+    // Not a child of the widget, whose children are its controls to whoever walks them; it
+    // goes with the widget all the same.
+    PaletteFollower(QWidget* widget, std::function<void()> apply)
+        : widget_(widget)
+        , apply_(std::move(apply))
+    {
+        widget->installEventFilter(this);
+        connect(widget, &QObject::destroyed, this, [this] { delete this; });
+        apply_();
+    }
+
+protected:
+    // Applying sets the palette, which is a palette change of its own; the colours are then
+    // what they should be, and nothing is set again.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == widget_ && !applying_ && (type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange)) {
+            applying_ = true;
+            apply_();
+            applying_ = false;
+        }
+        return false;
+    }
+
+private:
+    QObject* widget_;
+    std::function<void()> apply_;
+    bool applying_ = false;
+};
+
+} // namespace
+
+void FollowPalette(QWidget* widget, std::function<void()> apply)
+{
+    new PaletteFollower(widget, std::move(apply));
+}
+
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    const bool same = palette.isBrushSet(QPalette::Active, role) && palette.color(QPalette::Active, role) == color
+        && palette.color(QPalette::Inactive, role) == color && palette.color(QPalette::Disabled, role) == color;
+    if (same)
+        return;
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
