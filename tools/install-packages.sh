@@ -7,6 +7,7 @@ packages=(
     libxcb1-dev xvfb xauth openbox x11-utils xdotool poppler-utils
     qt6-base-private-dev dpkg-dev desktop-file-utils appstream lintian man-db
     weston xwayland qt6-wayland
+    qt6-gtk-platformtheme gnome-themes-extra xsettingsd qt6ct
 )
 
 missing=()
