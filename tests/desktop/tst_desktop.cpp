@@ -1,9 +1,7 @@
 // The real program on an X display under a window manager, started as a user starts it and
 // driven through the pointer and the keyboard; what it does is read back from the screen.
-#include "ToolOutput.h"
+#include "ScreenReading.h"
 
-#include <QRegularExpression>
-#include <QScreen>
 #include <QThread>
 #include <QtTest>
 #include <functional>
@@ -13,42 +11,6 @@ namespace {
 // What a loaded machine may take to start the program, or to have the window manager and the
 // program answer a step; a step that works takes a fraction of it.
 constexpr int kPatience = 30000;
-
-// The first visible top-level window with this exact caption, or 0.
-QString FindWindow(const QString& caption)
-{
-    return Run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(caption) + "$"})
-        .section('\n', 0, 0)
-        .trimmed();
-}
-
-// The window's own area, without the frame the window manager drew around it.
-QRect ClientRect(const QString& window)
-{
-    const QString info = Run("xwininfo", {"-id", window});
-    const auto value = [&](const char* key) {
-        return QRegularExpression(QString::fromLatin1(key) + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
-    };
-    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
-}
-
-// Left, top, right and bottom of the window manager's frame.
-QMargins FrameOf(const QString& window)
-{
-    const QString line = Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
-    const auto match = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)").match(line);
-    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(), match.captured(4).toInt());
-}
-
-QRgb ScreenPixel(QPoint at)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0) & 0xFFFFFF;
-}
-
-void Keys(const QStringList& keys)
-{
-    Run("xdotool", QStringList{"key", "--delay", "30"} + keys);
-}
 
 bool WaitFor(const std::function<bool()>& condition)
 {
