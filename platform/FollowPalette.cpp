@@ -1,5 +1,6 @@
 #include "FollowPalette.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -38,7 +39,45 @@ private:
     bool applying_ = false;
 };
 
+// Qt marks a widget that a style sheet gives a background, and stops it filling its own, as it
+// polishes the widget, at its first polish and when the style changes: the widget takes the
+// event first, and is put back after as it was when it was made.
+class StyleSheetBackgroundRemover : public QObject {
+public:
+    explicit StyleSheetBackgroundRemover(QWidget* widget)
+        : widget_(widget)
+        , filled_(widget->autoFillBackground())
+    {
+        widget->installEventFilter(this);
+        connect(widget, &QObject::destroyed, this, [this] { delete this; });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched != widget_ || passing_ || (type != QEvent::Polish && type != QEvent::StyleChange))
+            return false;
+        passing_ = true;
+        QCoreApplication::sendEvent(widget_, event);
+        passing_ = false;
+        widget_->setAttribute(Qt::WA_StyledBackground, false);
+        widget_->setAutoFillBackground(filled_);
+        return true;
+    }
+
+private:
+    QWidget* widget_;
+    const bool filled_;
+    bool passing_ = false;
+};
+
 } // namespace
+
+void IgnoreStyleSheetBackground(QWidget* widget)
+{
+    new StyleSheetBackgroundRemover(widget);
+}
 
 void FollowPalette(QWidget* widget, std::function<void()> apply)
 {

@@ -13,5 +13,11 @@ class QWidget;
 // widget, which replaces them.
 void FollowPalette(QWidget* widget, std::function<void()> apply);
 
+// The widget shows its own colour where a style sheet gives plain widgets a background: Qt
+// would draw the sheet's background under the widget's own painting, or over its neighbours
+// where the widget is meant to be transparent. The widget fills its background from its
+// palette, or not, as it does when this is set.
+void IgnoreStyleSheetBackground(QWidget* widget);
+
 // Sets one role in every colour group of the widget's palette, when it is not that already.
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);

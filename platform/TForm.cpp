@@ -42,6 +42,7 @@ TForm::TForm(TComponent* owner)
     // Before the fonts are looked up, which takes the window manager time enough to answer.
     AskForFrameExtents(this);
     FollowPalette(client_, [this] { SetPaletteColor(client_, QPalette::Window, ToQColor(color_)); });
+    IgnoreStyleSheetBackground(client_);
     SetFontName(QString::fromLatin1(DefaultFontName));
     SetFontHeight(DefaultFontHeight);
     resize(InitialWidth, InitialHeight);

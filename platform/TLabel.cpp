@@ -7,12 +7,13 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
 
 TLabel::TLabel(TComponent* owner)
     : TComponent(owner)
 {
     setTextFormat(Qt::PlainText);
-    FollowPalette(this, [this] { ApplyFontColor(); });
+    IgnoreStyleSheetBackground(this);
 }
 
 void TLabel::SetCaption(const QString& caption)
@@ -30,7 +31,7 @@ void TLabel::SetTransparent(bool transparent)
 void TLabel::SetFontColor(TColor color)
 {
     fontColor_ = color;
-    ApplyFontColor();
+    update();
 }
 
 void TLabel::SetAlign(TAlign align)
@@ -46,24 +47,6 @@ TColor TLabel::Background() const
     return ParentColor(this, clBtnFace);
 }
 
-void TLabel::ApplyFontColor()
-{
-    SetPaletteColor(this, QPalette::WindowText, ReadableOn(ToQColor(fontColor_), ToQColor(Background())));
-}
-
-// A style sheet's background would be drawn before the label paints (Qt marks a label that a
-// sheet gives a background at each polish); the label draws its parent's colour itself. On
-// another parent the colour under the text is another one.
-bool TLabel::event(QEvent* event)
-{
-    const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
-        setAttribute(Qt::WA_StyledBackground, false);
-    if (event->type() == QEvent::ParentChange)
-        ApplyFontColor();
-    return handled;
-}
-
 // After QLabel has seen the new font, so that its size hint is the new font's.
 void TLabel::changeEvent(QEvent* event)
 {
@@ -72,11 +55,18 @@ void TLabel::changeEvent(QEvent* event)
         Realign();
 }
 
-void TLabel::paintEvent(QPaintEvent* event)
+// Both colours are read as the label paints: a system colour is the desktop's colour now, and
+// a style sheet's text colour does not replace the label's own.
+void TLabel::paintEvent(QPaintEvent*)
 {
+    const QColor background = ToQColor(Background());
+    QPainter painter(this);
     if (!transparent_)
-        QPainter(this).fillRect(rect(), ToQColor(Background()));
-    QLabel::paintEvent(event);
+        painter.fillRect(rect(), background);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, ReadableOn(ToQColor(fontColor_), background));
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, palette, isEnabled(), text(), QPalette::WindowText);
 }
 
 // Anchored anew at each change of height, so that the parent's next resize keeps it.

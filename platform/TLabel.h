@@ -9,10 +9,10 @@
 // alTop: the control lies along the top edge of its parent, across its whole width.
 enum TAlign { alNone, alTop };
 
-// A line of static text. Unless transparent it fills its area in its parent's colour,
-// which matters only where labels overlap; a style sheet's background does not replace that
-// colour, and is not drawn over a neighbour by a transparent label either. The text is in its
-// font colour, taken darker or lighter as far as it must be to read on the parent's colour.
+// A line of plain text. Unless transparent it fills its area in its parent's colour, which
+// matters only where labels overlap; a style sheet's background does not replace that colour,
+// and is not drawn over a neighbour by a transparent label either. The text is in its font
+// colour, taken darker or lighter as far as it must be to read on the parent's colour.
 class TLabel : public QLabel, public TComponent {
     Q_OBJECT
     Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
@@ -39,13 +39,11 @@ public:
     void SetAlign(TAlign align);
 
 protected:
-    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TColor Background() const;
-    void ApplyFontColor();
     void Realign();
 
     TAlign align_ = alNone;

@@ -22,13 +22,16 @@ QColor DocumentColor(const QTextCharFormat& format)
     return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor();
 }
 
-// The text is painted on the viewport, which a desktop's theme may give a palette of its own.
+// The text is painted on the viewport, which a desktop's theme may give a palette of its own,
+// and a style sheet a background.
 TRichEdit::TRichEdit(TComponent* owner)
     : TComponent(owner)
 {
     SetScrollBars(scrollBars_);
-    FollowPalette(this, [this] { ApplyColors(); });
-    FollowPalette(viewport(), [this] { ApplyColors(); });
+    for (QWidget* widget : {static_cast<QWidget*>(this), viewport()}) {
+        FollowPalette(widget, [this] { ApplyColors(); });
+        IgnoreStyleSheetBackground(widget);
+    }
 }
 
 void TRichEdit::LoadFromRtf(QByteArrayView rtf)

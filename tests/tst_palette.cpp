@@ -11,7 +11,9 @@
 #include "TestMain.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTextBlock>
+#include <tuple>
 
 namespace {
 
@@ -145,7 +147,12 @@ private slots:
             QCOMPARE(PixelOf(edit, QPoint(30, 10)), palette.color(QPalette::Base));
             QCOMPARE(PixelOf(greyed, QPoint(30, 10)), palette.color(QPalette::Button));
             QCOMPARE(PixelOf(label, QPoint(58, 1)), palette.color(QPalette::Button));
-            QCOMPARE(label->palette().color(QPalette::WindowText), palette.color(QPalette::WindowText));
+            const QImage shown = form.grab().toImage();
+            // Smoothed glyph edges leave the strongest pixel a shade off the text colour.
+            const QColor text = TextSeen(shown, QRect(label->mapTo(&form, QPoint(0, 0)), label->size())).text;
+            const QColor expected = palette.color(QPalette::WindowText);
+            QVERIFY2(qAbs(text.red() - expected.red()) + qAbs(text.green() - expected.green()) + qAbs(text.blue() - expected.blue()) <= 12,
+                     qPrintable(text.name()));
         }
     }
 
@@ -187,6 +194,36 @@ private slots:
                     QVERIFY2(ContrastRatio(text, QColor(0xDD, 0xDD, 0xDD)) >= 4.5, qPrintable(it.fragment().text()));
                 }
         }
+    }
+
+    // A style sheet's backgrounds are not drawn under the labels, nor over a neighbour by a
+    // transparent one (which cut "CH1" to "CH"), nor under a form's own colour: the panel looks
+    // as it does without the sheet.
+    void labelsAndFormsKeepTheirColoursUnderAStyleSheet()
+    {
+        TForm form(nullptr);
+        form.SetColor(clWhite);
+        form.SetClientSize(300, 100);
+        auto* panel = new TCustomPanel(&form);
+        panel->setGeometry(0, 0, 200, 40);
+        SetParentControl(panel, &form);
+        for (const auto& [left, caption, alignment, transparent] :
+             {std::tuple{88, "CH1", Qt::AlignLeft, false}, std::tuple{104, "CH2", Qt::AlignRight, true}}) {
+            auto* label = new TLabel(&form);
+            label->setGeometry(left, 16, 33, 17);
+            label->SetCaption(caption);
+            label->setAlignment(alignment | Qt::AlignVCenter);
+            label->SetTransparent(transparent);
+            SetParentControl(label, panel);
+        }
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage plain = panel->grab().toImage();
+
+        const auto noSheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        qApp->setStyleSheet("QWidget { background-color: #101010; color: #e0e0e0; }");
+        QCOMPARE(panel->grab().toImage(), plain);
+        QCOMPARE(PixelOf(form.ClientArea(), QPoint(290, 90)), QColor(Qt::white));
     }
 
     // The real window: every label of the popups, the "Actual:" note and the overlap line, the

@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(header->font().family(), FaceFor("Tahoma").family);
         QCOMPARE(header->font().pointSize(), 18);
         QVERIFY(header->font().bold());
-        QCOMPARE(header->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(header->FontColor(), clBlack);
         QCOMPARE(header->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(main.FileMenu(), QStringList({"&Exit"}));
     }

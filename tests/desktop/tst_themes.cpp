@@ -73,14 +73,14 @@ class TestThemes : public QObject {
             unreadable << QString("%1: %2:1").arg(what).arg(contrast, 0, 'f', 2);
     }
 
-    bool Start(const QString& platformTheme)
+    bool Start(const QString& platformTheme, const QStringList& arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_QPA_PLATFORMTHEME", platformTheme);
         environment.insert("XDG_CONFIG_HOME", home.path());
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(QX_PROGRAM), {});
+        program.start(QStringLiteral(QX_PROGRAM), arguments);
         if (!program.waitForStarted() || !WaitFor([&] { return !(mainWindow = FindWindow("Setup")).isEmpty(); }))
             return false;
         const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
@@ -235,6 +235,20 @@ private slots:
         QVERIFY(Start("gtk3"));
         QVERIFY2(MeasureEverything(gtkTheme), qPrintable(unreached));
         QCOMPARE(IsDark(PanelPixel()), dark);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("; ")));
+    }
+
+    // A person's own dark style sheet over a light palette: the fixed colours stay, the labels
+    // keep their panel's colour and show their whole names, and every text reads.
+    void readsUnderADarkStyleSheet()
+    {
+        QFile sheet(home.filePath("dark.qss"));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("QWidget { background-color: #101010; color: #e0e0e0; }\n");
+        sheet.close();
+        QVERIFY(Start("", {"-stylesheet", sheet.fileName()}));
+        QVERIFY2(MeasureEverything("dark style sheet"), qPrintable(unreached));
+        QCOMPARE(ScreenPixel(QPoint(client.x() + 3, whiteTop + 100)), kWhite);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("; ")));
     }
 
