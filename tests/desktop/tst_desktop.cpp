@@ -1,5 +1,6 @@
 // The real program on an X display under a window manager, started as a user starts it and
 // driven through the pointer and the keyboard; what it does is read back from the screen.
+#include "DesktopWait.h"
 #include "ScreenReading.h"
 
 #include <QThread>
@@ -7,15 +8,6 @@
 #include <functional>
 
 namespace {
-
-// What a loaded machine may take to start the program, or to have the window manager and the
-// program answer a step; a step that works takes a fraction of it.
-constexpr int kPatience = 30000;
-
-bool WaitFor(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, kPatience);
-}
 
 constexpr QRgb kGrey = 0x808080;   // an open jumper's body
 constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap

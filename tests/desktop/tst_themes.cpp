@@ -2,6 +2,7 @@
 // runs, as desktops deliver a theme: every text it shows must read, measured as a person sees
 // it, from the screen's pixels.
 #include "PixelContrast.h"
+#include "DesktopWait.h"
 #include "ScreenReading.h"
 
 #include <QProcess>
@@ -10,15 +11,6 @@
 #include <functional>
 
 namespace {
-
-// What a loaded machine may take to start the program, or to have the window manager and the
-// program answer a step; a step that works takes a fraction of it.
-constexpr int kPatience = 30000;
-
-bool WaitFor(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, kPatience);
-}
 
 constexpr QRgb kWhite = 0xFFFFFF;  // the main window's colour
 constexpr QRgb kGrey = 0x808080;   // an open jumper's body
