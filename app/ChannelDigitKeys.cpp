@@ -25,9 +25,12 @@ protected:
         }
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
+        // The digit the key produced, whatever the layout: on some layouts the top row gives
+        // its digits with Shift (or a third level), which are digits all the same. A command
+        // key held makes the key a shortcut instead.
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        if (text.size() != 1 || !text[0].isDigit() || key->modifiers() & ~Qt::KeypadModifier)
+        if (text.size() != 1 || !text[0].isDigit() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
         const int channel = text[0].digitValue();
         if (channel >= list_.count())

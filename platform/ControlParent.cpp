@@ -1,5 +1,6 @@
 #include "ControlParent.h"
 
+#include "TCustomPanel.h"
 #include "TForm.h"
 
 QWidget* ParentControl(const QWidget* control)
@@ -26,4 +27,14 @@ void SetParentControl(QWidget* control, QWidget* parent)
     if (!control->testAttribute(Qt::WA_Resized))
         control->resize(control->size());
     control->show();
+}
+
+TColor ParentColor(const QWidget* control, TColor otherwise)
+{
+    const QWidget* parent = ParentControl(control);
+    if (auto* panel = dynamic_cast<const TCustomPanel*>(parent))
+        return panel->Color();
+    if (auto* form = dynamic_cast<const TForm*>(parent))
+        return form->Color();
+    return otherwise;
 }

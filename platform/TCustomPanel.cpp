@@ -1,6 +1,7 @@
 #include "TCustomPanel.h"
 
 #include "ExceptionGuard.h"
+#include "FollowPalette.h"
 
 #include <QApplication>
 
@@ -8,7 +9,7 @@ TCustomPanel::TCustomPanel(TComponent* owner)
     : TControl(owner)
 {
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TCustomPanel::FocusChanged);
-    ApplyColor();
+    FollowPalette(this, [this] { ApplyColor(); });
 }
 
 // Destroying the controls this panel owns moves the focus; by then this part of the panel is gone.
@@ -33,12 +34,11 @@ void TCustomPanel::SetColor(TColor color)
     Invalidate();
 }
 
-// Labels on the panel fill their background from the palette, so it carries the colour.
+// The controls on the panel that fill their background from the palette take the colour
+// from it.
 void TCustomPanel::ApplyColor()
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(color_));
-    setPalette(palette);
+    SetPaletteColor(this, QPalette::Window, ToQColor(color_));
 }
 
 void TCustomPanel::Paint()

@@ -1,14 +1,17 @@
 #include "TEdit.h"
 
+#include "Contrast.h"
 #include "ControlParent.h"
 #include "ExceptionGuard.h"
-#include "TCustomPanel.h"
-#include "TForm.h"
+#include "FollowPalette.h"
+
+#include <QGuiApplication>
 
 TEdit::TEdit(TComponent* owner)
     : TComponent(owner)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { Guarded([this] { Fire(OnChange, this); }); });
+    FollowPalette(this, [this] { ApplyColor(); });
 }
 
 TEventSlot TEdit::EventByName(QStringView name)
@@ -20,14 +23,7 @@ TEventSlot TEdit::EventByName(QStringView name)
 
 TColor TEdit::Color() const
 {
-    if (!parentColor_)
-        return color_;
-    const QWidget* parent = ParentControl(this);
-    if (auto* panel = dynamic_cast<const TCustomPanel*>(parent))
-        return panel->Color();
-    if (auto* form = dynamic_cast<const TForm*>(parent))
-        return form->Color();
-    return color_;
+    return parentColor_ ? ::ParentColor(this, color_) : color_;
 }
 
 void TEdit::SetColor(TColor color)
@@ -43,9 +39,10 @@ void TEdit::SetParentColor(bool parentColor)
     ApplyColor();
 }
 
+// The text keeps to the desktop's text colour as long as it reads on the box's colour.
 void TEdit::ApplyColor()
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ToQColor(Color()));
-    setPalette(palette);
+    const QColor base = ToQColor(Color());
+    SetPaletteColor(this, QPalette::Base, base);
+    SetPaletteColor(this, QPalette::Text, ReadableOn(QGuiApplication::palette().color(QPalette::Text), base));
 }

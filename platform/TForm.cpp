@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "ExceptionGuard.h"
+#include "FollowPalette.h"
 #include "FrameExtents.h"
 #include "InstalledFace.h"
 #include "PointerOnWindow.h"
@@ -40,7 +41,8 @@ TForm::TForm(TComponent* owner)
     client_->setAutoFillBackground(true);
     // Before the fonts are looked up, which takes the window manager time enough to answer.
     AskForFrameExtents(this);
-    SetColor(color_);
+    FollowPalette(client_, [this] { SetPaletteColor(client_, QPalette::Window, ToQColor(color_)); });
+    IgnoreStyleSheetBackground(client_);
     SetFontName(QString::fromLatin1(DefaultFontName));
     SetFontHeight(DefaultFontHeight);
     resize(InitialWidth, InitialHeight);
@@ -62,9 +64,7 @@ const std::vector<TForm*>& TForm::Forms()
 void TForm::SetColor(TColor color)
 {
     color_ = color;
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    client_->setPalette(palette);
+    SetPaletteColor(client_, QPalette::Window, ToQColor(color));
 }
 
 void TForm::SetFontName(const QString& name)

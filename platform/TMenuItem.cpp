@@ -31,13 +31,17 @@ TMenuItem::~TMenuItem()
 
 QString TMenuItem::Caption() const
 {
-    return action_->text();
+    return caption_;
 }
 
+// A separator keeps its caption but shows no text: styles draw a separator's text beside
+// its line, as the title of a section.
 void TMenuItem::SetCaption(const QString& caption)
 {
-    action_->setText(caption);
-    action_->setSeparator(caption == u"-");
+    caption_ = caption;
+    const bool separator = caption == u"-";
+    action_->setSeparator(separator);
+    action_->setText(separator ? QString() : caption);
 }
 
 QString TMenuItem::ShortCut() const

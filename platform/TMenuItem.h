@@ -24,7 +24,7 @@ public:
     ~TMenuItem() override;
 
     QString Caption() const;
-    // The caption "-" makes the item a separator line.
+    // The caption "-" makes the item a separator line, which draws no text.
     void SetCaption(const QString& caption);
 
     // A key sequence in Qt's portable text form, such as "Ctrl+Shift+C"; it chooses the item
@@ -56,6 +56,7 @@ private:
     void Remove(TMenuItem* item);
     QWidget* Host();
 
+    QString caption_;
     QAction* action_;
     QPointer<QMenu> submenu_;
     QPointer<QWidget> bar_;

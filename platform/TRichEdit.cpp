@@ -1,16 +1,43 @@
 #include "TRichEdit.h"
 
+#include "Contrast.h"
+#include "FollowPalette.h"
 #include "RtfReader.h"
 
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <vector>
+
+namespace {
+
+constexpr int kDocumentColor = QTextFormat::UserProperty + 1;
+
+} // namespace
+
+QColor DocumentColor(const QTextCharFormat& format)
+{
+    if (format.hasProperty(kDocumentColor))
+        return format.colorProperty(kDocumentColor);
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor();
+}
+
+// The text is painted on the viewport, which a desktop's theme may give a palette of its own,
+// and a style sheet a background.
 TRichEdit::TRichEdit(TComponent* owner)
     : TComponent(owner)
 {
     SetScrollBars(scrollBars_);
+    for (QWidget* widget : {static_cast<QWidget*>(this), viewport()}) {
+        FollowPalette(widget, [this] { ApplyColors(); });
+        IgnoreStyleSheetBackground(widget);
+    }
 }
 
 void TRichEdit::LoadFromRtf(QByteArrayView rtf)
 {
     ReadRtf(rtf, *document());
+    MakeDocumentReadable(ToQColor(color_));
     moveCursor(QTextCursor::Start);
 }
 
@@ -23,7 +50,48 @@ void TRichEdit::SetScrollBars(TScrollStyle scrollBars)
 void TRichEdit::SetColor(TColor color)
 {
     color_ = color;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    setPalette(palette);
+    ApplyColors();
+}
+
+void TRichEdit::ApplyColors()
+{
+    const QColor background = ToQColor(color_);
+    const QColor text = ReadableOn(QGuiApplication::palette().color(QPalette::Text), background);
+    for (QWidget* widget : {static_cast<QWidget*>(this), viewport()}) {
+        SetPaletteColor(widget, QPalette::Base, background);
+        SetPaletteColor(widget, QPalette::Text, text);
+    }
+    MakeDocumentReadable(background);
+}
+
+// Each passage keeps the document's own colour beside the one it is shown in, so that a later
+// background starts again from the document's.
+void TRichEdit::MakeDocumentReadable(const QColor& background)
+{
+    struct Passage {
+        int start;
+        int length;
+        QColor documentColor;
+        QColor shown;
+    };
+    std::vector<Passage> changes;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QColor documentColor = DocumentColor(fragment.charFormat());
+            if (!documentColor.isValid())
+                continue;
+            const QColor shown = ReadableOn(documentColor, background);
+            if (!fragment.charFormat().hasProperty(kDocumentColor) || fragment.charFormat().foreground().color() != shown)
+                changes.push_back({fragment.position(), fragment.length(), documentColor, shown});
+        }
+    for (const Passage& passage : changes) {
+        QTextCursor cursor(document());
+        cursor.setPosition(passage.start);
+        cursor.setPosition(passage.start + passage.length, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setProperty(kDocumentColor, passage.documentColor);
+        format.setForeground(passage.shown);
+        cursor.mergeCharFormat(format);
+    }
 }

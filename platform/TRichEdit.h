@@ -7,7 +7,11 @@
 #include <QByteArrayView>
 #include <QTextEdit>
 
-// A box of formatted text, loaded from an RTF document. Long lines wrap at its width.
+class QTextCharFormat;
+
+// A box of formatted text, loaded from an RTF document. Long lines wrap at its width. Its
+// text reads on its colour: the desktop's text colour, or the colour the document gives a
+// passage, is taken darker or lighter as far as it must be for that.
 class TRichEdit : public QTextEdit, public TComponent {
 public:
     explicit TRichEdit(TComponent* owner);
@@ -25,6 +29,13 @@ public:
     void SetColor(TColor color);
 
 private:
+    void ApplyColors();
+    void MakeDocumentReadable(const QColor& background);
+
     TScrollStyle scrollBars_ = ssNone;
     TColor color_ = clWindow;
 };
+
+// The colour the document gave a passage, whatever colour it is shown in; invalid where the
+// document gave none.
+QColor DocumentColor(const QTextCharFormat& format);

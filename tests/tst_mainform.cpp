@@ -518,23 +518,36 @@ private slots:
         QVERIFY(help->isVisible());
     }
 
+    // The digit is the one the key produced: on AZERTY layouts the top row gives its digits
+    // with Shift, and the key code of an Arabic-Indic digit names no digit at all.
     void digitInTheChannelListPicksThatChannel_data()
     {
         QTest::addColumn<bool>("listOpen");
         QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<int>("channel");
         QTest::addColumn<QString>("fitted");
 
-        QTest::newRow("closed list") << false << Qt::Key_5 << 5 << "OOOOOCOO";
-        QTest::newRow("open list") << true << Qt::Key_3 << 3 << "OOOCOOOO";
-        QTest::newRow("first channel") << false << Qt::Key_0 << 0 << "COOOOOOO";
-        QTest::newRow("no such channel") << false << Qt::Key_8 << 7 << "OOOOOOOC";
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("closed list") << false << Qt::Key_5 << "5" << none << 5 << "OOOOOCOO";
+        QTest::newRow("open list") << true << Qt::Key_3 << "3" << none << 3 << "OOOCOOOO";
+        QTest::newRow("first channel") << false << Qt::Key_0 << "0" << none << 0 << "COOOOOOO";
+        QTest::newRow("no such channel") << false << Qt::Key_8 << "8" << none << 7 << "OOOOOOOC";
+        QTest::newRow("keypad") << false << Qt::Key_2 << "2" << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2 << "OOCOOOOO";
+        QTest::newRow("Shift on AZERTY, closed list") << false << Qt::Key_4 << "4" << Qt::KeyboardModifiers(Qt::ShiftModifier) << 4 << "OOOOCOOO";
+        QTest::newRow("Shift on AZERTY, open list") << true << Qt::Key_1 << "1" << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << "OCOOOOOO";
+        QTest::newRow("Arabic-Indic digit") << false << Qt::Key_unknown << QString(QChar(0x0666)) << none << 6 << "OOOOOOCO";
+        QTest::newRow("Ctrl with a digit is no channel") << false << Qt::Key_3 << "3" << Qt::KeyboardModifiers(Qt::ControlModifier) << 7 << "OOOOOOOC";
+        QTest::newRow("Alt with a digit is no channel") << false << Qt::Key_3 << "3" << Qt::KeyboardModifiers(Qt::AltModifier) << 7 << "OOOOOOOC";
     }
 
     void digitInTheChannelListPicksThatChannel()
     {
         QFETCH(bool, listOpen);
         QFETCH(Qt::Key, key);
+        QFETCH(QString, text);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, channel);
         QFETCH(QString, fitted);
         ShowWithPreparedRings();
@@ -552,7 +565,7 @@ private slots:
             target = list->view();
         }
 
-        QTest::keyClick(target, key);
+        QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
         QCOMPARE(list->ItemIndex(), channel);
         QString states;
         for (const TTwoJumper* jumper : form->CHJumpers)

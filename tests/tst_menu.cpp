@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 
 // Main menus and their items.
@@ -54,6 +55,38 @@ private slots:
             onBar << action->text();
         QCOMPARE(onBar, (QStringList{"&File", "&Settings", "&Help"}));
         QCOMPARE(menu->Items()->Items(1)->Caption(), QString("&Settings"));
+    }
+
+    // The separator keeps the caption the description gives it, but its line stands alone:
+    // the menu looks as one with a plain separator does, pixel for pixel.
+    void separatorKeepsItsCaptionAndDrawsNoText()
+    {
+        TForm form(nullptr);
+        auto* menu = new TMainMenu(&form);
+        auto* file = new TMenuItem(&form);
+        file->SetCaption("&File");
+        menu->Items()->Add(file);
+        for (const char* caption : {"&Copy", "-", "&Exit"}) {
+            auto* item = new TMenuItem(&form);
+            item->SetCaption(caption);
+            file->Add(item);
+        }
+        QCOMPARE(file->Items(1)->Caption(), QString("-"));
+        QVERIFY(file->Items(1)->Action()->isSeparator());
+
+        QMenu plain;
+        plain.addAction("&Copy");
+        plain.addSeparator();
+        plain.addAction("&Exit");
+        QMenu* shown = file->Action()->menu();
+        shown->ensurePolished();
+        plain.ensurePolished();
+        QCOMPARE(shown->sizeHint(), plain.sizeHint());
+        shown->resize(shown->sizeHint());
+        plain.resize(plain.sizeHint());
+        const QRect line = shown->actionGeometry(file->Items(1)->Action());
+        QVERIFY(line.height() > 0);
+        QCOMPARE(shown->grab(line).toImage(), plain.grab(line).toImage());
     }
 
     // Like its menus and every other program's bar, not in the window's own font.

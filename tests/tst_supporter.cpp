@@ -1,4 +1,5 @@
 #include "AnsweredMessageBoxes.h"
+#include "Contrast.h"
 #include "DriverBinding.h"
 #include "Exceptions.h"
 #include "InstalledFace.h"
@@ -7,6 +8,7 @@
 #include "SetupCtrls.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
+#include "TRichEdit.h"
 #include "TScreen.h"
 #include "TestMain.h"
 #include "TextRuns.h"
@@ -237,7 +239,7 @@ private slots:
         QCOMPARE(header->font().family(), FaceFor("Tahoma").family);
         QCOMPARE(header->font().pointSize(), 18);
         QVERIFY(header->font().bold());
-        QCOMPARE(header->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(header->FontColor(), clBlack);
         QCOMPARE(header->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(main.FileMenu(), QStringList({"&Exit"}));
     }
@@ -440,10 +442,11 @@ private slots:
         QCOMPARE(TextsWhere(runs, [](auto& f) { return f.fontFamilies().toStringList() != QStringList{FaceFor("Verdana").family}; }), QStringList());
         QCOMPARE(Blocks(document).filter("Make sure to set the jumpers").size(), multiPort ? 1 : 0);
 
-        const auto inColor = [](QColor color) {
-            return [color](const QTextCharFormat& f) { return f.foreground().style() != Qt::NoBrush && f.foreground().color() == color; };
-        };
+        // The document's colours, as it gives them; what the box shows of them reads on its grey.
+        const auto inColor = [](QColor color) { return [color](const QTextCharFormat& f) { return DocumentColor(f) == color; }; };
         const QColor grey(64, 64, 64), yellow(255, 255, 64), blue(64, 64, 255), red(255, 64, 64);
+        for (const TextRun& run : runs)
+            QVERIFY2(ContrastRatio(run.format.foreground().color(), QColor(0xDD, 0xDD, 0xDD)) >= 4.5, qPrintable(run.text));
         QCOMPARE(TextsWhere(runs, inColor(yellow)), QStringList({"Yellow circles", "setup circles", "setup"}));
         QCOMPARE(TextsWhere(runs, inColor(blue)), QStringList({"Blue circles", "features"}));
         QCOMPARE(TextsWhere(runs, inColor(red)), QStringList({"Red circles", "calibration circles", "calibration"}));

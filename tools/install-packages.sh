@@ -8,6 +8,7 @@ packages=(
     qt6-base-private-dev dpkg-dev desktop-file-utils appstream lintian man-db
     libcups2-dev cups
     weston xwayland qt6-wayland
+    qt6-gtk-platformtheme gnome-themes-extra xsettingsd qt6ct
 )
 
 missing=()

@@ -1,57 +1,17 @@
 // The real program on an X display under a window manager, started as a user starts it and
 // driven through the pointer and the keyboard; what it does is read back from the screen.
-#include "ToolOutput.h"
+#include "DesktopWait.h"
+#include "ScreenReading.h"
 
-#include <QRegularExpression>
-#include <QScreen>
 #include <QThread>
 #include <QtTest>
 #include <functional>
 
 namespace {
 
-// What a loaded machine may take to start the program.
-constexpr int kPatience = 30000;
-// What it may take the window manager and the program to answer a step a person sees (a window
-// opens or closes); a step that works takes a fraction of it, and a wait that fails ends the
-// test function with its reason well inside the suite's limit.
-constexpr int kStep = 5000;
 // A popup that closes "at once" closes within this; one that waits for a pointer on its way
 // waits 500 ms of rest before it gives up.
 constexpr int kAtOnce = 400;
-
-// The window's own area, without the frame the window manager drew around it.
-QRect ClientRect(const QString& window)
-{
-    const QString info = Run("xwininfo", {"-id", window});
-    const auto value = [&](const char* key) {
-        return QRegularExpression(QString::fromLatin1(key) + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
-    };
-    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
-}
-
-// Left, top, right and bottom of the window manager's frame.
-QMargins FrameOf(const QString& window)
-{
-    const QString line = Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
-    const auto match = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)").match(line);
-    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(), match.captured(4).toInt());
-}
-
-QRgb ScreenPixel(QPoint at)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0) & 0xFFFFFF;
-}
-
-void Keys(const QStringList& keys)
-{
-    Run("xdotool", QStringList{"key", "--delay", "30"} + keys);
-}
-
-bool WaitFor(const std::function<bool()>& condition, int timeout = kStep)
-{
-    return QTest::qWaitFor(condition, timeout);
-}
 
 bool Shown(const QString& caption)
 {

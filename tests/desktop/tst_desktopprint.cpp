@@ -1,6 +1,7 @@
 // The real program prints as on a desktop: File > Print Settings Sheet... by its key opens Qt's
 // print dialog on the printers of a CUPS scheduler of the test's own, and the page arrives.
 #include "CupsFixture.h"
+#include "DesktopWait.h"
 #include "PdfTools.h"
 #include "ToolOutput.h"
 
@@ -8,18 +9,9 @@
 
 namespace {
 
-// What a loaded machine may take to start the program, or to have the window manager and the
-// program answer a step.
-constexpr int kPatience = 30000;
-
 QString ActiveWindow()
 {
     return Run("xdotool", {"getactivewindow"}).trimmed();
-}
-
-bool WaitFor(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, kPatience);
 }
 
 } // namespace
@@ -53,10 +45,10 @@ private slots:
     void printKeyPrintsThroughTheDialog()
     {
         QString mainWindow;
-        QVERIFY(WaitFor([&] { return !(mainWindow = FindWindow("Setup")).isEmpty(); }));
+        QVERIFY(WaitFor([&] { return !(mainWindow = FindWindow("Setup")).isEmpty(); }, kPatience));
         // The instructions open by themselves shortly after start and take the focus; the
         // main window takes it back as from a task bar.
-        QVERIFY(WaitFor([] { return !FindWindow("Instructions for Settings utility").isEmpty(); }));
+        QVERIFY(WaitFor([] { return !FindWindow("Instructions for Settings utility").isEmpty(); }, kPatience));
         Run("xdotool", {"windowactivate", "--sync", mainWindow});
         QVERIFY(WaitFor([&] { return ActiveWindow() == mainWindow; }));
 
