@@ -1,10 +1,7 @@
 #pragma once
 
 #include "ControlParent.h"
-#include "Events.h"
-#include "TButton.h"
 #include "TForm.h"
-#include "TMemo.h"
 
 #include <QFont>
 #include <QRect>
@@ -12,7 +9,6 @@
 // The pieces the supporter's windows are made of, shared so that they look alike.
 namespace SupportWindow {
 
-constexpr int kCloseButtonWidth = 73;
 constexpr int kButtonHeight = 25;
 // Every window's button row starts here, below its text.
 constexpr int kButtonTop = 105;
@@ -28,11 +24,5 @@ Control* Make(TForm* form, const char* name, QRect bounds)
     SetParentControl(control, form);
     return control;
 }
-
-// A window's Close button is the control that has the focus when the window opens.
-TButton* MakeCloseButton(TForm* form, int left, TNotifyEvent onClick);
-
-// A box that shows a text the user reads but does not change.
-void MakeReadOnly(TMemo* memo);
 
 } // namespace SupportWindow

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "Events.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TMemo.h"
+#include "TMemoForm.h"
 
-// The list of the cards installed in the machine, one line each. Owned by the main window,
-// and visible from the moment it is made.
-class TPCIForm : public TForm {
+// The list of the cards installed in the machine, one line each, visible from the moment it
+// is made.
+class TPCIForm : public TMemoForm {
 public:
     TPCIForm(TForm* mainForm, const QString& cardName, TNotifyEvent onCloseClick);
 
-    TMemo* PCIMemo() const { return pciMemo_; }
-    TButton* CloseButton() const { return closeButton_; }
-
-private:
-    TMemo* pciMemo_ = nullptr;
-    TButton* closeButton_ = nullptr;
+    TMemo* PCIMemo() const { return Memo(); }
 };

@@ -2,6 +2,8 @@
 
 #include "TTwoJumper.h"
 
+#include <QChildEvent>
+
 TRadioPanel::TRadioPanel(TComponent* owner)
     : TCustomPanel(owner)
 {
@@ -30,6 +32,27 @@ void TRadioPanel::SelectJumper(TTwoJumper* jumper)
     }
     if (changed)
         Fire(OnRadioChange, jumper);
+}
+
+// The panel listens to the jumpers that sit on it, and only while they do. A jumper that is
+// being destroyed is no jumper any more, and its connection goes with it.
+void TRadioPanel::childEvent(QChildEvent* event)
+{
+    TCustomPanel::childEvent(event);
+    auto* jumper = dynamic_cast<TTwoJumper*>(event->child());
+    if (!jumper)
+        return;
+    if (event->added())
+        connect(jumper, &TTwoJumper::Clicked, this, &TRadioPanel::JumperClicked, Qt::UniqueConnection);
+    else if (event->removed())
+        disconnect(jumper, &TTwoJumper::Clicked, this, &TRadioPanel::JumperClicked);
+}
+
+// A panel of a class derived from this one hears the click too, but keeps no one-of-many rule.
+void TRadioPanel::JumperClicked(TTwoJumper* jumper)
+{
+    if (IsExactly<TRadioPanel>(this) && radioEnabled_)
+        SelectJumper(jumper);
 }
 
 // A form designer shows the panels where they lie on the main window; the first paint

@@ -46,8 +46,11 @@ public:
 
 protected:
     void Paint() override;
+    void childEvent(QChildEvent* event) override;
 
 private:
+    void JumperClicked(TTwoJumper* jumper);
+
     bool radioEnabled_ = false;
     QStringList lines_;
     int memoHeight_ = 58;

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "Events.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TMemo.h"
+#include "TMemoForm.h"
 
-// The technical-support window: how to reach the maker. Owned by the main window.
-class TTechForm : public TForm {
+// The technical-support window: how to reach the maker.
+class TTechForm : public TMemoForm {
 public:
     TTechForm(TForm* mainForm, const QString& supportText, TNotifyEvent onCloseClick);
 
-    TMemo* TechMemo() const { return techMemo_; }
-    TButton* CloseButton() const { return closeButton_; }
-
-private:
-    TMemo* techMemo_ = nullptr;
-    TButton* closeButton_ = nullptr;
+    TMemo* TechMemo() const { return Memo(); }
 };

@@ -66,8 +66,7 @@ void TTwoJumper::SetOrientation(TOrientationType orientation)
 void TTwoJumper::Click()
 {
     SetClosed(!closed_);
-    if (auto* panel = dynamic_cast<TRadioPanel*>(ParentControl(this)); IsExactly<TRadioPanel>(panel) && panel->RadioEnabled())
-        panel->SelectJumper(this);
+    emit Clicked(this);
     TGraphicControl::Click();
 }
 

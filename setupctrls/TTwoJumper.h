@@ -53,6 +53,9 @@ public:
 signals:
     // Whatever changed it: a click, the panel's one-of-many rule or a handler.
     void ClosedChanged(bool closed);
+    // A click has toggled it, and OnClick is still to come: the panel it sits on hears of the
+    // click here, as a button group hears of its buttons', and may set it again.
+    void Clicked(TTwoJumper* jumper);
 
 protected:
     void Paint() override;

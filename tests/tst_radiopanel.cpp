@@ -150,6 +150,41 @@ private slots:
         QVERIFY(!stranger.Closed());
     }
 
+    // A jumper of a derived class is still a jumper of the panel when clicked: its sisters of
+    // the jumper class open, and it is left as its click made it.
+    void clickOnADerivedJumper()
+    {
+        PanelFixture f;
+        f.panel.SetRadioEnabled(true);
+        f.SetStates("OCO");
+        QTest::mouseClick(f.derived, Qt::LeftButton);
+        QCOMPARE(f.States(), QString("OOO"));
+        QVERIFY(!f.derived->Closed());
+        QCOMPARE(f.radioChanges, 1);
+        QCOMPARE(f.radioSender, f.derived);
+    }
+
+    // A jumper moved onto another panel takes part in that panel's rule, and no longer in the
+    // one it left.
+    void aMovedJumperFollowsItsNewPanel()
+    {
+        PanelFixture left;
+        PanelFixture right;
+        left.panel.SetRadioEnabled(true);
+        right.panel.SetRadioEnabled(true);
+        left.SetStates("COO");
+        right.SetStates("COO");
+        TTwoJumper* moved = left.jumpers[2];
+        SetParentControl(moved, &right.panel);
+        QTest::mouseClick(moved, Qt::LeftButton);
+        QVERIFY(left.jumpers[0]->Closed());
+        QCOMPARE(left.radioChanges, 0);
+        QCOMPARE(right.States(), QString("OOO"));
+        QVERIFY(moved->Closed());
+        QCOMPARE(right.radioChanges, 1);
+        QCOMPARE(right.radioSender, moved);
+    }
+
     void jumpersToggleFreelyWhenNotRadioEnabled()
     {
         PanelFixture f;
