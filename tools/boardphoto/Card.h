@@ -2,10 +2,12 @@
 
 #include "Layers.h"
 
-// The Kestrane QX-7700 itself: which parts it carries and how they are wired.
+// The card itself, which the photograph's drawing code calls on: which parts it carries, how
+// they are wired and where it is drilled. Each card's folder defines these (see its photo/).
 namespace card {
 
 void DrawCopper(QPainter& board);
+void DrawMountingHoles(QPainter& board);
 void DrawSilk(QPainter& board);
 void DrawParts(Layers layers);
 

@@ -2,7 +2,6 @@
 
 #include "Board.h"
 #include "Card.h"
-#include "CardLayout.h"
 #include "Rng.h"
 #include "Shadow.h"
 
@@ -138,8 +137,7 @@ QImage RenderBoardPhoto(int scale)
     }
     board::DrawSubstrate(board);
     card::DrawCopper(board);
-    for (const QPointF hole : layout::kHoles)
-        board::DrawMountingHole(board, hole);
+    card::DrawMountingHoles(board);
     card::DrawSilk(board);
     card::DrawParts({board, partsPainter});
     partsPainter.end();

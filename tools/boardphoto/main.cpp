@@ -1,9 +1,9 @@
-// Draws the photograph of the QX-7700 that the settings program shows and writes it as a
+// Draws the photograph of the card that the settings program shows and writes it as a
 // progressive JPEG; given a second file, it also draws the photograph at twice the size there,
 // for screens of twice the pixel density. The output is the same byte for byte on every run.
-// To regenerate both:
+// The card's folder builds the tool with its layout; for the QX-7700, to regenerate both:
 //   cmake --build BUILD --target boardphoto &&
-//   BUILD/tools/boardphoto app/resources/board.jpg app/resources/board@2x.jpg
+//   BUILD/cards/qx7700/boardphoto cards/qx7700/board.jpg cards/qx7700/board@2x.jpg
 #include "JpegWriter.h"
 #include "Photo.h"
 

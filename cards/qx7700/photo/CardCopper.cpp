@@ -1,5 +1,6 @@
 #include "Card.h"
 
+#include "Board.h"
 #include "CardLayout.h"
 #include "Copper.h"
 #include "Rng.h"
@@ -123,6 +124,13 @@ void DrawCopper(QPainter& p)
         copper::DrawVia(p, {30, y});
     for (double x = 360; x < 500; x += 40 + rng.Uniform(-8, 8))
         copper::DrawVia(p, {x, 573});
+}
+
+// Drilled after the copper is laid, so through it.
+void DrawMountingHoles(QPainter& p)
+{
+    for (const QPointF hole : kHoles)
+        board::DrawMountingHole(p, hole);
 }
 
 } // namespace card

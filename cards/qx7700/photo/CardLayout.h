@@ -3,15 +3,17 @@
 #include "Connectors.h"
 
 #include <QPointF>
+#include <QRectF>
 
 // Where the card's parts sit, in photograph pixels (600 x 650). The settings program draws
-// its rings over the P2, A3..A9, CH0..CH7 and P3 areas, so those parts must stay inside them.
+// its rings over the P2, A3..A9, CH0..CH7 and P3 areas, so those parts must stay inside them:
+// kRingedParts, at the end, names each area with its ring, and tst_rings checks both.
 namespace layout {
 
 inline constexpr double kPitch = 15;
 
-inline constexpr EdgeHeader kP2{94.5, 26, kPitch, 30, -1};   // x 83..482, y 3..93
-inline constexpr EdgeHeader kP3{62, 17, kPitch, 616, +1};    // x 45..321, y 561..645
+inline constexpr EdgeHeader kP2{94.5, 26, kPitch, 30, -1};
+inline constexpr EdgeHeader kP3{62, 17, kPitch, 616, +1};
 
 inline constexpr QPointF kJ1Pin1(550, 110);
 inline constexpr int kJ1Positions = 30;
@@ -43,14 +45,28 @@ inline QPointF U7Pin(int pin) { return DipPin(kU7, 4, kDip16Rows, pin); }
 
 inline constexpr QPointF kRn1Pin1(380, 445);   // an eight-pin resistor network
 
-// A3..A9, index 0..6 from the top: two pins side by side, x 285..339, y 262..403.
+// A3..A9, index 0..6 from the top: two pins side by side.
 inline QPointF AddressPin(int index, int side) { return {314.0 + side * kPitch, 273.0 + index * 20}; }
 
-// CH0..CH7: pins one above the other, pairs of channels evenly spread over x 62..317, y 514..554.
+// CH0..CH7: pins one above the other, pairs of channels evenly spread over the area.
 inline QPointF ChannelPin(int channel, int lower)
 {
     const double pairCentre = 62 + 255.0 * (2 * (channel / 2) + 1) / 8;
     return {pairCentre + (channel % 2 ? 11 : -11), 527.0 + lower * kPitch};
 }
+
+// A part the settings program rings: the ring's name in the card's description, and the
+// area of the photograph the part covers, pins, labels and outlines included.
+struct RingedPart {
+    const char* ring;
+    QRectF area;
+};
+
+inline constexpr RingedPart kRingedParts[] = {
+    {"InHighlight", QRectF(83, 3, 399, 90)},      // P2
+    {"BaseHighlight", QRectF(285, 262, 54, 141)}, // A3..A9
+    {"ChanHighlight", QRectF(62, 514, 255, 40)},  // CH0..CH7
+    {"OutHighlight", QRectF(45, 561, 276, 84)},   // P3
+};
 
 } // namespace layout
