@@ -137,9 +137,10 @@ Options::Options()
                   .arg(JumperNames(kChannelJumpers), ChannelNumbers()),
               QStringLiteral("number"))
     , freeAddresses(QStringLiteral("free"),
-                    QStringLiteral("Lists the base addresses the card can take whose eight ports overlap no port "
+                    QStringLiteral("Lists the base addresses the card can take whose %1 ports overlap no port "
                                    "commonly in use and none claimed in this machine's /proc/ioports or the "
-                                   "--ioports listing."))
+                                   "--ioports listing.")
+                        .arg(kCardPortCount))
     , ioports(QStringLiteral("ioports"),
               QStringLiteral("Reads the ports claimed on the card's machine from <file>, a copy of its /proc/ioports "
                              "made as root, instead of this machine's /proc/ioports."),
