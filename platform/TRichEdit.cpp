@@ -5,6 +5,7 @@
 #include "RtfReader.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <vector>
@@ -64,8 +65,9 @@ void TRichEdit::ApplyColors()
     MakeDocumentReadable(background);
 }
 
-// Each passage keeps the document's own colour beside the one it is shown in, so that a later
-// background starts again from the document's.
+// A passage shown in another colour than the document's keeps the document's beside it, so
+// that a later background starts again from the document's; one that reads as it is stays as
+// the document made it.
 void TRichEdit::MakeDocumentReadable(const QColor& background)
 {
     struct Passage {
@@ -75,14 +77,19 @@ void TRichEdit::MakeDocumentReadable(const QColor& background)
         QColor shown;
     };
     std::vector<Passage> changes;
+    // A document has a few colours and many passages.
+    QHash<QRgb, QColor> readable;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QColor documentColor = DocumentColor(fragment.charFormat());
             if (!documentColor.isValid())
                 continue;
-            const QColor shown = ReadableOn(documentColor, background);
-            if (!fragment.charFormat().hasProperty(kDocumentColor) || fragment.charFormat().foreground().color() != shown)
+            auto known = readable.constFind(documentColor.rgba());
+            if (known == readable.cend())
+                known = readable.insert(documentColor.rgba(), ReadableOn(documentColor, background));
+            const QColor shown = *known;
+            if (fragment.charFormat().foreground().color() != shown)
                 changes.push_back({fragment.position(), fragment.length(), documentColor, shown});
         }
     for (const Passage& passage : changes) {
