@@ -6,13 +6,13 @@
 #include "ShownSettings.h"
 #include "TMainForm.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "SheetPrintJob.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace {
 
-// Why the base-address box holds no address, or an empty text when it holds one.
 // Why no printer can be offered, or an empty text when the dialog has one to offer.
 QString NoPrinterReason()
 {
@@ -27,15 +27,18 @@ QString NoPrinterReason()
     return {};
 }
 
-} // namespace
-
-bool AskPrinterInDialog(QPrinter& printer, QWidget* parent)
+// The print module stands where the program's installation puts it, relative to the program
+// (or, in the build, to the build's programs): never looked up by name.
+PrintSheetFunction PrintModule(QString& fault)
 {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    return dialog.exec() == QDialog::Accepted;
+    static QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/" QX_PRINT_MODULE));
+    const auto print = reinterpret_cast<PrintSheetFunction>(module.resolve(kPrintSheetFunction));
+    if (!print)
+        fault = module.errorString();
+    return print;
 }
+
+} // namespace
 
 void PrintShownSettingsSheet(TMainForm& form)
 {
@@ -49,17 +52,24 @@ void PrintShownSettingsSheet(TMainForm& form)
         return;
     }
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(SettingsTitle(settings));
-    printer.setCreator(QStringLiteral("qx7700-setup"));
-    // Qt starts every printer on A4; the dialog offers the paper the printer is set up with.
-    if (const QPageSize paper = QPrinterInfo(printer).defaultPageSize(); paper.isValid())
-        printer.setPageSize(paper);
-    if (!form.AskPrinter(printer))
+    QString fault;
+    const PrintSheetFunction print = PrintModule(fault);
+    if (!print) {
+        MessageBox(QStringLiteral("The settings sheet cannot be printed: the program's print support is missing (%1). "
+                                  "Install the program again, or keep the sheet with Save Settings Sheet...")
+                       .arg(fault),
+                   form.Caption(), MB_OK | MB_ICONERROR);
         return;
-    // The sheet keeps its own margins, measured from the paper's edge as on the PDF.
-    printer.setFullPage(true);
-    if (!DrawSettingsSheet(printer, settings, RenderSheetPictures(form), form.font(), QDate::currentDate()))
-        MessageBox(QStringLiteral("The settings sheet could not be printed on %1.").arg(printer.printerName()), form.Caption(),
+    }
+    SheetPrintJob job;
+    job.title = SettingsTitle(settings);
+    job.parent = &form;
+    job.ask = form.AskPrinter;
+    job.draw = [&](QPagedPaintDevice& page) {
+        return DrawSettingsSheet(page, settings, RenderSheetPictures(form), form.font(), QDate::currentDate());
+    };
+    QString printerName;
+    if (print(job, printerName) == SheetPrinted::NotDrawn)
+        MessageBox(QStringLiteral("The settings sheet could not be printed on %1.").arg(printerName), form.Caption(),
                    MB_OK | MB_ICONERROR);
 }

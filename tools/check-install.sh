@@ -17,6 +17,7 @@ fail() { echo "check-install: $*" >&2; exit 1; }
 # The files an installation holds, relative to its prefix.
 expected_files() {
     echo bin/qx7700-setup
+    echo lib/qx7700-setup/modules/qx7700-print.so
     echo share/applications/$id.desktop
     echo share/metainfo/$id.metainfo.xml
     echo share/icons/hicolor/scalable/apps/$id.svg
@@ -104,6 +105,9 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/shar
     fail "the metainfo does not launch $id.desktop"
 check_manual "$prefix"
 check_starts "$prefix/bin/qx7700-setup"
+# Qt's print support comes with the print module, loaded when the person first prints.
+! readelf -d "$prefix/bin/qx7700-setup" | grep -q 'libQt6PrintSupport' ||
+    fail "the program links Qt's print support, which only its print module is to load"
 check_wm_class "$prefix/bin/qx7700-setup" "$prefix/share/applications/$id.desktop"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }

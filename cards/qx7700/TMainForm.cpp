@@ -70,7 +70,6 @@ TMainForm::TMainForm(TComponent* owner)
     AskSheetFileName = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Save Settings Sheet"), suggested, QStringLiteral("PDF files (*.pdf)"));
     };
-    AskPrinter = [this](QPrinter& printer) { return AskPrinterInDialog(printer, this); };
 }
 
 void TMainForm::BindFields()

@@ -56,7 +56,7 @@ public:
     // Tests answer without a dialog.
     std::function<QString(const QString& suggested)> AskSheetFileName;
     // Lets the person choose the printer and its settings for the sheet; false cancels.
-    // Tests answer without a dialog.
+    // Empty, Qt's print dialog asks; tests answer without one.
     std::function<bool(QPrinter& printer)> AskPrinter;
 
     void FormCreate(TComponent* sender);
