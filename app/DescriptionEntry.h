@@ -12,16 +12,19 @@ struct DescriptionEntry {
     struct Property {
         QString name;
         QVariant value;
+        bool operator==(const Property&) const = default;
     };
     // An event of the component and the name of the main window's handler that receives it.
     struct Event {
         QString name;
         QString handler;
+        bool operator==(const Event&) const = default;
     };
     // A property that names another entry; resolved once every entry exists.
     struct Reference {
         QString property;
         QString target;
+        bool operator==(const Reference&) const = default;
     };
 
     QString name;
@@ -30,4 +33,5 @@ struct DescriptionEntry {
     std::vector<Property> properties;
     std::vector<Event> events;
     std::vector<Reference> references;
+    bool operator==(const DescriptionEntry&) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include "DescriptionFault.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,12 +110,4 @@ std::vector<DescriptionEntry> ParseDescription(const QByteArray& json)
     for (qsizetype i = 0; i < array.size(); ++i)
         entries.push_back(Entry(array[i], i));
     return entries;
-}
-
-std::vector<DescriptionEntry> ReadDescriptionFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QString("Cannot read the board description %1: %2").arg(path, file.errorString()).toStdString());
-    return ParseDescription(file.readAll());
 }

@@ -13,7 +13,3 @@
 // Only the name and the class must be there. A file that breaks these rules is a fault
 // (DescriptionFault.h) that names the line, where the JSON reader gives it, or the entry.
 std::vector<DescriptionEntry> ParseDescription(const QByteArray& json);
-
-// The description in the file at path (a resource path, ":/description.json", for the
-// descriptions built into the program).
-std::vector<DescriptionEntry> ReadDescriptionFile(const QString& path);

@@ -1,8 +1,8 @@
 #include "Alternating.h"
 #include "CardDescription.h"
-#include "DescriptionFile.h"
 #include "DescriptionReader.h"
 #include "Goals.h"
+#include "PackedDescription.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
 
@@ -22,7 +22,7 @@ constexpr int kCounts[] = {4, 40, 400};
 std::vector<DescriptionEntry> DescriptionWith(int count)
 {
     std::vector<DescriptionEntry> entries;
-    for (const DescriptionEntry& entry : ReadDescriptionFile(kCardDescriptionPath)) {
+    for (const DescriptionEntry& entry : ReadPackedDescription(kCardDescriptionPath)) {
         if (entry.className == "TBoardHighlight")
             continue;
         entries.push_back(entry);

@@ -1,7 +1,7 @@
 #include "Alternating.h"
 #include "CardDescription.h"
-#include "DescriptionFile.h"
 #include "Goals.h"
+#include "PackedDescription.h"
 #include "PlainPopup.h"
 #include "SettleWatch.h"
 #include "TApplication.h"
@@ -16,7 +16,7 @@ namespace {
 
 QStringList BasePanelLines()
 {
-    for (const DescriptionEntry& entry : ReadDescriptionFile(kCardDescriptionPath))
+    for (const DescriptionEntry& entry : ReadPackedDescription(kCardDescriptionPath))
         if (entry.name == "BasePanel")
             for (const DescriptionEntry::Property& property : entry.properties)
                 if (property.name == "Lines")

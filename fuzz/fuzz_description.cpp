@@ -1,6 +1,7 @@
 #include "DescriptionFile.h"
 #include "DescriptionReader.h"
 #include "FuzzCheck.h"
+#include "PackedDescription.h"
 #include "SetupCtrls.h"
 #include "TApplication.h"
 #include "TComboBox.h"
@@ -64,11 +65,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 }
 
 // Any bytes as a description's file: it is read into a window, or is a fault that names its
-// place, a line of the input where the JSON itself is broken. Read, every entry has its
-// component, no longer loading, and the window owns one for each other entry and nothing else.
+// place, a line of the input where the JSON itself is broken. Read, it packs and unpacks to the
+// same entries, every entry has its component, no longer loading, and the window owns one for
+// each other entry and nothing else. The same bytes as a packed description are entries or a
+// fault, never more.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    try {
+        UnpackDescription(input);
+    } catch (const std::invalid_argument& fault) {
+        FUZZ_REQUIRE(IsFault(fault.what()));
+    }
     std::vector<DescriptionEntry> entries;
     try {
         entries = ParseDescription(input);
@@ -77,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(!IsBrokenJson(input) || NamesALineOf(fault.what(), input));
         return 0;
     }
+    FUZZ_REQUIRE(UnpackDescription(PackDescription(entries)) == entries);
     LeaveOutPictures(entries);
 
     TForm root(nullptr);

@@ -1,6 +1,6 @@
 #include "CardDescription.h"
-#include "DescriptionFile.h"
 #include "DescriptionReader.h"
+#include "PackedDescription.h"
 #include "PropertyValue.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
@@ -112,7 +112,7 @@ private slots:
     // beside the test, to be compared and copied over the recorded tree.
     void buildsTheRecordedTree()
     {
-        const QStringList built = Joined(BuiltFrom(ReadDescriptionFile(kCardDescriptionPath)));
+        const QStringList built = Joined(BuiltFrom(ReadPackedDescription(kCardDescriptionPath)));
         const QStringList recorded = RecordedTree();
         if (built != recorded) {
             QFile file("description-built.txt");

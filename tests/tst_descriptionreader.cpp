@@ -1,5 +1,6 @@
 #include "DescriptionFile.h"
 #include "DescriptionReader.h"
+#include "PackedDescription.h"
 #include "SetupCtrls.h"
 #include "TComboBox.h"
 #include "TEdit.h"
@@ -303,6 +304,35 @@ private slots:
     }
 
     // Pictures are built into the program: one that cannot be read is a fault of the build.
+    // The description as the program carries it, packed as the program is built: the same
+    // entries again, whatever kinds their values are. Data that is no packed description, or
+    // is cut short anywhere, or runs on, is a fault.
+    void packedDescriptionGivesTheSameEntries()
+    {
+        const std::vector<DescriptionEntry> entries = ParseDescription(R"([
+    {"name": "Root", "class": "TForm", "properties": [{"Caption": "Setup"}, {"Tag": 3}, {"Scale": 1.5},
+        {"Visible": false}, {"Lines": ["one", "two"]}, {"Bounds": [1, 2, 30, 40]}, {"Hint": null}, {"Empty": ""}]},
+    {"name": "Jumper", "class": "TTwoJumper", "parent": "Root", "events": {"OnClick": "Count"},
+        "references": {"Menu": "Root"}}
+])");
+        const QByteArray packed = PackDescription(entries);
+        QVERIFY(UnpackDescription(packed) == entries);
+        for (qsizetype cut = 0; cut < packed.size(); ++cut)
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, UnpackDescription(packed.left(cut)));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, UnpackDescription(packed + '\0'));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, UnpackDescription(QByteArray(64, 'x')));
+
+        // A value no property takes cannot be packed, and the fault says where it is.
+        const std::vector<DescriptionEntry> mapped = ParseDescription(R"([{"name": "Root", "class": "TForm",
+            "properties": [{"Bounds": {"left": 1}}]}])");
+        try {
+            PackDescription(mapped);
+            QFAIL("a value no property takes was packed");
+        } catch (const std::invalid_argument& fault) {
+            QCOMPARE(QString(fault.what()), "Board description: Root, property Bounds: its value is an object, which no property takes");
+        }
+    }
+
     void unreadablePictureThrowsWithTheReason_data()
     {
         QTest::addColumn<bool>("exists");

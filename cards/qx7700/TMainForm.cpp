@@ -4,12 +4,12 @@
 #include "CardDescription.h"
 #include "ChannelDigitKeys.h"
 #include "ControlHint.h"
-#include "DescriptionFile.h"
 #include "DescriptionReader.h"
 #include "JumperHints.h"
 #include "JumperLogic.h"
 #include "MachinePorts.h"
 #include "MessageBox.h"
+#include "PackedDescription.h"
 #include "SettingsSheet.h"
 #include "SheetPrinter.h"
 #include "ShownSettings.h"
@@ -56,7 +56,7 @@ TMainForm::TMainForm(TComponent* owner)
         {"Howtousethisprogram1Click", handler(&TMainForm::Howtousethisprogram1Click)},
         {"TechnicalSupport1Click", handler(&TMainForm::TechnicalSupport1Click)},
     });
-    reader.Read(ReadDescriptionFile(kCardDescriptionPath));
+    reader.Read(ReadPackedDescription(kCardDescriptionPath));
     BindFields();
 
     // Centred on the screen at its design size, for when the user restores it from maximised.

@@ -1,6 +1,6 @@
 #include "CardDescription.h"
 #include "CardLayout.h"
-#include "DescriptionFile.h"
+#include "PackedDescription.h"
 #include "TPicture.h"
 
 #include <QtTest>
@@ -15,7 +15,7 @@ namespace {
 
 const std::vector<DescriptionEntry>& Description()
 {
-    static const std::vector<DescriptionEntry> entries = ReadDescriptionFile(kCardDescriptionPath);
+    static const std::vector<DescriptionEntry> entries = ReadPackedDescription(kCardDescriptionPath);
     return entries;
 }
 
