@@ -185,7 +185,11 @@ class TestDesktop : public QObject {
         program.start(QStringLiteral(QX_PROGRAM), {});
         if (!program.waitForStarted() || !WaitFor([&] { return !(mainWindow = FindWindow("Setup")).isEmpty(); }, kPatience))
             return false;
+        // The instructions open by themselves over the middle of the photograph, where it is
+        // measured; on a busy machine they can be there before it is.
         helpDismissed = false;
+        if (!DismissHelp())
+            return false;
         FindThePhotograph();
         return !QTest::currentTestFailed();
     }
