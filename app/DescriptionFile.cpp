@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 

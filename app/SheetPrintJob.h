@@ -9,7 +9,7 @@ class QWidget;
 
 // Printing the sheet, as the program asks it of its print module (PrintModule.cpp): Qt's
 // print support is loaded only when the person first prints. Linked into the program, it
-// cost every start some two million instructions of dynamic linking and a third of a MiB.
+// would cost every start some two million instructions of dynamic linking and a third of a MiB.
 struct SheetPrintJob {
     QString title; // the job's name in the printer's queue
     QWidget* parent = nullptr;

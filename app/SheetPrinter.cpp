@@ -3,10 +3,9 @@
 #include "MessageBox.h"
 #include "PrintServer.h"
 #include "SettingsSheet.h"
+#include "SheetPrintJob.h"
 #include "ShownSettings.h"
 #include "TMainForm.h"
-
-#include "SheetPrintJob.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
