@@ -2,10 +2,21 @@
 
 #include <QString>
 
-// The program's messages quote values one way, in double quotes: "3G0", "/tmp/ports.txt".
+// However long a value a person pastes, a message, a tool tip or a copied text quotes at most
+// this much of it: a page of text in the address box must not make a tool tip wider than the
+// screen or a message box that is cut off.
+inline constexpr qsizetype kQuotedWhole = 48;
+inline constexpr qsizetype kQuotedStart = 32;
+
+// The program's messages quote values one way, in double quotes: "3G0", "/tmp/ports.txt". A
+// longer value is quoted by its start, an ellipsis and its length in characters,
+// "3FO3FO…" (10000 characters); the start never ends inside a character of two UTF-16 units.
 inline QString Quoted(const QString& value)
 {
-    return u'"' + value + u'"';
+    if (value.size() <= kQuotedWhole)
+        return u'"' + value + u'"';
+    const qsizetype start = value.at(kQuotedStart - 1).isHighSurrogate() ? kQuotedStart - 1 : kQuotedStart;
+    return u'"' + value.first(start) + QStringLiteral("…\" (%1 characters)").arg(value.size());
 }
 
 // A reason from the system or Qt ("No space left on device") as it reads after a colon.
