@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-packages.sh
-tools/build.sh build
+tools/build.sh build -- --target qx7700-setup
 # The program decides the platform and says when it has no display; Qt's options pass through.
 exec build/app/qx7700-setup "$@"

@@ -6,16 +6,16 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-packages.sh
 
-tools/build.sh build
+tools/build.sh build -DBUILD_TESTING=ON -DQX_BENCHMARKS=ON
 (cd build && ctest --output-on-failure)
 tools/check-install.sh build
 
-tools/build.sh build-sanitize -DQX_SANITIZE=ON -DQX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+tools/build.sh build-sanitize -DQX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure)
 
 # Each fuzzer starts from its seeds; what it finds new goes to a scratch folder, so the
 # committed seeds stay as they are. A failure leaves its input there to become a test.
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON -DQX_BENCHMARKS=OFF >/dev/null
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-fuzz --target fuzzers -j"$(nproc)"
 for seeds in fuzz/corpus/*/; do
     name=$(basename "$seeds")

@@ -10,8 +10,8 @@ cd "$(dirname "$0")/.."
 each_function=false
 [ "${1:-}" = --each-function ] && each_function=true
 
-tools/build.sh build
-tools/build.sh build-sanitize -DQX_SANITIZE=ON -DQX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+tools/build.sh build -DBUILD_TESTING=ON -DQX_BENCHMARKS=ON
+tools/build.sh build-sanitize -DQX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 
 # Each loop spins for as long as this script lives, so none outlives it, even killed outright.
 script=$$
