@@ -4,9 +4,10 @@
 
 // However long a value a person pastes, a message, a tool tip or a copied text quotes at most
 // this much of it: a page of text in the address box must not make a tool tip wider than the
-// screen or a message box that is cut off.
-inline constexpr qsizetype kQuotedWhole = 48;
-inline constexpr qsizetype kQuotedStart = 32;
+// screen or a message box that is cut off, while the file name of a deep folder is still
+// quoted whole.
+inline constexpr qsizetype kQuotedWhole = 120;
+inline constexpr qsizetype kQuotedStart = 80;
 
 // The program's messages quote values one way, in double quotes: "3G0", "/tmp/ports.txt". A
 // longer value is quoted by its start, an ellipsis and its length in characters,

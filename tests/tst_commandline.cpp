@@ -320,9 +320,9 @@ private slots:
         QTest::newRow("address empty") << QStringList{"--address", ""} << R"(--address "" is empty)" << hex;
         QTest::newRow("pasted page as address")
             << QStringList{"--address", QString(10000, u'F')}
-            << "--address \"" + QString(32, u'F') + "…\" (10000 characters) is too long" << hex;
+            << "--address \"" + QString(80, u'F') + "…\" (10000 characters) is too long" << hex;
         QTest::newRow("address just short enough to quote whole")
-            << QStringList{"--address", QString(48, u'G')} << "--address \"" + QString(48, u'G') + "\" is not hexadecimal"
+            << QStringList{"--address", QString(120, u'G')} << "--address \"" + QString(120, u'G') + "\" is not hexadecimal"
             << hex;
         QTest::newRow("address missing") << QStringList{"--address"} << "--address needs a value"
                                          << "; give it as --address HEX";

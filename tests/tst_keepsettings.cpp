@@ -84,28 +84,22 @@ private:
     QString name_;
 };
 
-// Points the Documents folder, where the dialog opens, at folder while it lives.
+// Points the Documents folder, where the dialog opens, at folder while it lives (the test's
+// own configuration folder names no other Documents folder).
 class DocumentsIn {
 public:
     explicit DocumentsIn(const QString& folder)
         : home_(qgetenv("HOME"))
-        , config_(qgetenv("XDG_CONFIG_HOME"))
     {
         qputenv("HOME", folder.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (folder + QStringLiteral("/.config")).toLocal8Bit());
         QDir(folder).mkdir(QStringLiteral("Documents"));
     }
-    ~DocumentsIn()
-    {
-        qputenv("HOME", home_);
-        qputenv("XDG_CONFIG_HOME", config_);
-    }
+    ~DocumentsIn() { qputenv("HOME", home_); }
     DocumentsIn(const DocumentsIn&) = delete;
     DocumentsIn& operator=(const DocumentsIn&) = delete;
 
 private:
     QByteArray home_;
-    QByteArray config_;
 };
 
 
