@@ -134,8 +134,10 @@ bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings,
     const qreal channelRows = JumperRows(sheet, kRightColumn, y, kChannelJumpers, settings.channelJumpers, pictures.channelJumpers);
     y += std::max(baseRows, channelRows) + 12;
 
-    if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
-        y += sheet.Text(QStringLiteral("Warning: ") + overlap, kMargin, y, lineWidth, 11, true) + 12;
+    for (const QString& warning : {settings.addressView.overlapSentence, ChannelReservation(ShownChannel(settings))}) {
+        if (!warning.isEmpty())
+            y += sheet.Text(QStringLiteral("Warning: ") + warning, kMargin, y, lineWidth, 11, true) + 12;
+    }
 
     const qreal boardSide = std::clamp(page.height() - kMargin - y, 0.0, kBoardSide);
     const QSizeF board = QSizeF(pictures.board.size()).scaled(boardSide, boardSide, Qt::KeepAspectRatio);

@@ -169,6 +169,7 @@ private slots:
                "A3 open\nA4 open\nA5 open\nA6 open\nA7 open\nA8 open\nA9 open\n"
                "A/D channel: 7\n"
                "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 fitted\n"
+               "channel 7 is reserved for the card's temperature sensor\n"
                "ports 3F8-3FF overlap COM1 (3F8-3FF)\n";
         QTest::newRow("no channel jumper fitted")
             << "300" << -1
@@ -229,11 +230,30 @@ private slots:
         QCOMPARE(PdfTools::ChannelJumperStates(page), QString("OOOOOOCO"));
     }
 
-    void sheetWithoutOverlapHasNoWarning()
+    // Each warning a line of its own, the address's first; a sheet without either has none.
+    void sheetWarnings_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("warnings");
+        const QString overlap = "Warning: ports 3F8-3FF overlap COM1 (3F8-3FF)";
+        const QString reserved = "Warning: channel 7 is reserved for the card's temperature sensor";
+        QTest::newRow("free address, channel 5") << "300" << 5 << QStringList();
+        QTest::newRow("no channel") << "300" << -1 << QStringList();
+        QTest::newRow("channel 7") << "300" << 7 << QStringList{reserved};
+        QTest::newRow("ports in use, channel 7") << "3F8" << 7 << QStringList{overlap, reserved};
+    }
+
+    void sheetWarnings()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, channel);
+        QFETCH(QStringList, warnings);
+        Paste(form->BaseEdit, typed);
+        ChooseChannel(*form, channel);
         const QStringList lines = PdfTools::Lines(SaveSheet());
-        QVERIFY(lines.contains("300"));
-        QVERIFY(!lines.join(u'\n').contains("Warning"));
+        QVERIFY(lines.contains(typed));
+        QCOMPARE(lines.filter(QRegularExpression("^Warning|reserved")), warnings);
     }
 
     // While the box holds no address the jumpers still show the last one, which is no answer to

@@ -34,3 +34,13 @@ struct JumperRow {
 inline constexpr JumperRow kBaseJumpers{"A", kLowestBaseAddressBit, kBaseJumperCount};
 // CH0 to CH7.
 inline constexpr JumperRow kChannelJumpers{"CH", 0, kChannelJumperCount};
+
+// A channel of the A/D card that the card itself takes, and what for. Channel 7 carries the
+// card's temperature sensor, which thermocouple inputs need for their cold junctions; another
+// card put on it would read the sensor's voltage as its own. Answered wherever it is chosen.
+struct ReservedChannel {
+    int channel;
+    const char* use;
+};
+
+inline constexpr ReservedChannel kReservedChannels[] = {{7, "the card's temperature sensor"}};
