@@ -19,11 +19,6 @@ QString JumperHint(const QString& name, bool closed)
     return name + QStringLiteral(": ") + JumperInstruction(closed);
 }
 
-QString JumperName(const JumperRow& row, int index)
-{
-    return QLatin1String(row.prefix) + QString::number(row.firstNumber + index);
-}
-
 QString JumperNames(const JumperRow& row)
 {
     return JumperName(row, 0) + QStringLiteral(" to ") + JumperName(row, row.count - 1);

@@ -21,8 +21,6 @@ QString JumperInstruction(bool closed);
 // "A4: fit a jumper cap", for a jumper named name.
 QString JumperHint(const QString& name, bool closed);
 
-// The name of the row's jumper at index: "A3" for index 0 of kBaseJumpers.
-QString JumperName(const JumperRow& row, int index);
 // "A3 to A9"
 QString JumperNames(const JumperRow& row);
 

@@ -1,4 +1,5 @@
 #include "IoportsFixture.h"
+#include "MessageText.h"
 #include "PdfTools.h"
 #include "SmallTmpfs.h"
 #include "TestMain.h"
@@ -573,16 +574,16 @@ private slots:
             << "qx7700-setup: \"" + hidden +
                    "\" gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly;
         QTest::newRow("missing") << QStringList{"--address", "3F8", "--ioports", missing} << com1
-                                 << "qx7700-setup: cannot read \"" + missing + "\": no such file or directory" +
+                                 << "qx7700-setup: cannot read " + Quoted(missing) + ": no such file or directory" +
                                         commonOnly;
         QTest::newRow("empty") << QStringList{"--address", "3F8", "--ioports", empty} << com1
                                << "qx7700-setup: \"" + empty + "\" lists no port ranges" + commonOnly;
 
         QString ignored;
         for (int line : {3, 4, 6, 7, 9, 10, 12})
-            ignored += QString("qx7700-setup: \"%1\": line %2 is not a port range such as \"03f8-03ff : serial\"; "
+            ignored += QString("qx7700-setup: %1: line %2 is not a port range such as \"03f8-03ff : serial\"; "
                                "ignored\n")
-                           .arg(malformed)
+                           .arg(Quoted(malformed))
                            .arg(line);
         QTest::newRow("malformed lines")
             << QStringList{"--free", "--ioports", malformed}
