@@ -19,11 +19,6 @@ QString JumperHint(const QString& name, bool closed)
     return name + QStringLiteral(": ") + JumperInstruction(closed);
 }
 
-QString JumperName(const JumperRow& row, int index)
-{
-    return QLatin1String(row.prefix) + QString::number(row.firstNumber + index);
-}
-
 QString JumperNames(const JumperRow& row)
 {
     return JumperName(row, 0) + QStringLiteral(" to ") + JumperName(row, row.count - 1);
@@ -103,12 +98,25 @@ JumperAnswer FreeAnswer(const std::vector<quint32>& free)
     return answer;
 }
 
+QString ChannelReservation(int channel)
+{
+    for (const ReservedChannel& reserved : kReservedChannels) {
+        if (reserved.channel == channel)
+            return QStringLiteral("channel %1 is reserved for %2").arg(channel).arg(QLatin1String(reserved.use));
+    }
+    return {};
+}
+
 JumperAnswer ChannelAnswer(int channel)
 {
     const ChannelJumperArray closed = ChannelJumperStates(channel);
+    const QString reservation = ChannelReservation(channel);
     JumperAnswer answer;
     answer.text = JumperLines(kChannelJumpers, closed);
+    AddLine(answer, reservation);
     answer.json.insert(QStringLiteral("channel"), channel);
     answer.json.insert(QStringLiteral("jumpers"), JumperObject(kChannelJumpers, closed));
+    answer.json.insert(QStringLiteral("reserved"), !reservation.isEmpty());
+    answer.json.insert(QStringLiteral("warning"), reservation);
     return answer;
 }

@@ -21,8 +21,6 @@ QString JumperInstruction(bool closed);
 // "A4: fit a jumper cap", for a jumper named name.
 QString JumperHint(const QString& name, bool closed);
 
-// The name of the row's jumper at index: "A3" for index 0 of kBaseJumpers.
-QString JumperName(const JumperRow& row, int index);
 // "A3 to A9"
 QString JumperNames(const JumperRow& row);
 
@@ -43,5 +41,8 @@ JumperAnswer JumpersAnswer(const BaseAddressView& view);
 // The base addresses whose ports overlap none of the known ranges, in ascending order: as runs in
 // the text, and in the JSON both as runs and one by one.
 JumperAnswer FreeAnswer(const std::vector<quint32>& free);
-// channel is 0..7.
+// "channel 7 is reserved for the card's temperature sensor", for a channel the card takes
+// itself (kReservedChannels); empty for any other.
+QString ChannelReservation(int channel);
+// channel is 0..7. A reserved channel is answered all the same, with its reservation as a warning.
 JumperAnswer ChannelAnswer(int channel);

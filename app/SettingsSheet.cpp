@@ -1,6 +1,7 @@
 #include "SettingsSheet.h"
 
 #include "JumperAnswers.h"
+#include "SheetPhotograph.h"
 #include "TMainForm.h"
 #include "WholeFile.h"
 
@@ -16,13 +17,21 @@ namespace {
 constexpr int kDotsPerInch = 300;
 constexpr qreal kMargin = 48;
 constexpr qreal kColumnWidth = 240;
-constexpr qreal kRightColumn = kMargin + kColumnWidth + 19;
+constexpr qreal kColumnGap = 19;
+constexpr qreal kRightColumn = kMargin + kColumnWidth + kColumnGap;
+constexpr qreal kColumnsRight = kRightColumn + kColumnWidth;
 constexpr qreal kRowHeight = 30;
 // A jumper picture's pixels become points at this scale: 34 by 18 pixels, 27 by 14 points.
 constexpr qreal kJumperScale = 0.8;
 // Pictures are enlarged in whole pixels before they go on the page, so the reader keeps them sharp.
 constexpr int kPixelRepeat = 8;
 constexpr qreal kBoardSide = 360;
+// A page turned landscape has the room beside the columns that it lacks below them.
+constexpr qreal kBoardBesideWidth = 150;
+constexpr qreal kBoardNoteSize = 9;
+constexpr qreal kBoardNoteHeight = 4 + 3 * kBoardNoteSize; // two lines
+const QString kBoardNote = QStringLiteral("The photograph shows the jumper caps where these settings fit them, not as the "
+                                          "card was delivered.");
 
 QImage Render(QWidget& widget)
 {
@@ -99,12 +108,33 @@ qreal JumperRows(SheetPainter& sheet, qreal x, qreal y, const JumperRow& row, co
     return qreal(N) * kRowHeight;
 }
 
+// The photograph as large as area allows, up to kBoardSide, centred across it from its top, and
+// its note below it.
+void BoardWithNote(SheetPainter& sheet, const QImage& board, const QRectF& area)
+{
+    const qreal side = std::clamp(std::min(area.width(), area.height() - kBoardNoteHeight), 0.0, kBoardSide);
+    const QSizeF size = QSizeF(board.size()).scaled(side, side, Qt::KeepAspectRatio);
+    const QRectF place(QPointF(area.center().x() - size.width() / 2, area.top()), size);
+    sheet.Photograph(board, place);
+    sheet.Text(kBoardNote, place.left(), place.bottom() + 4, place.width(), kBoardNoteSize);
+}
+
+template <std::size_t N>
+void AddFitted(QHash<QString, bool>& fitted, const JumperRow& row, const std::array<bool, N>& closed)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        fitted.insert(JumperName(row, int(i)), closed[i]);
+}
+
 } // namespace
 
-SheetPictures RenderSheetPictures(TMainForm& form)
+SheetPictures RenderSheetPictures(TMainForm& form, const ShownSettings& settings)
 {
+    QHash<QString, bool> fitted;
+    AddFitted(fitted, kBaseJumpers, settings.baseJumpers);
+    AddFitted(fitted, kChannelJumpers, settings.channelJumpers);
     SheetPictures pictures;
-    pictures.board = Render(*form.BoardImage1);
+    pictures.board = DrawSheetPhotograph(*form.BoardImage1, fitted);
     const auto base = form.BaseJumpers();
     for (std::size_t n = 0; n < base.size(); ++n)
         pictures.baseJumpers[n] = Render(*base[n]);
@@ -121,10 +151,17 @@ bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings,
     if (!sheet.IsActive())
         return false;
 
-    const qreal lineWidth = page.width() - 2 * kMargin;
+    qreal lineWidth = page.width() - 2 * kMargin;
     qreal y = kMargin;
     y += sheet.Text(SettingsTitle(settings), kMargin, y, lineWidth, 18, true);
     y += sheet.Text(date.toString(Qt::ISODate), kMargin, y, lineWidth, 10) + 18;
+
+    const qreal besideLeft = kColumnsRight + kColumnGap;
+    const bool boardBeside = page.width() - kMargin - besideLeft >= kBoardBesideWidth;
+    if (boardBeside && !pictures.board.isNull()) {
+        BoardWithNote(sheet, pictures.board, QRectF(besideLeft, y, page.width() - kMargin - besideLeft, page.height() - kMargin - y));
+        lineWidth = kColumnsRight - kMargin;
+    }
 
     y += std::max(sheet.Text(QStringLiteral("Base address"), kMargin, y, kColumnWidth, 12, true),
                   sheet.Text(QStringLiteral("A/D channel"), kRightColumn, y, kColumnWidth, 12, true));
@@ -134,12 +171,13 @@ bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings,
     const qreal channelRows = JumperRows(sheet, kRightColumn, y, kChannelJumpers, settings.channelJumpers, pictures.channelJumpers);
     y += std::max(baseRows, channelRows) + 12;
 
-    if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
-        y += sheet.Text(QStringLiteral("Warning: ") + overlap, kMargin, y, lineWidth, 11, true) + 12;
+    for (const QString& warning : {settings.addressView.overlapSentence, ChannelReservation(ShownChannel(settings))}) {
+        if (!warning.isEmpty())
+            y += sheet.Text(QStringLiteral("Warning: ") + warning, kMargin, y, lineWidth, 11, true) + 12;
+    }
 
-    const qreal boardSide = std::clamp(page.height() - kMargin - y, 0.0, kBoardSide);
-    const QSizeF board = QSizeF(pictures.board.size()).scaled(boardSide, boardSide, Qt::KeepAspectRatio);
-    sheet.Photograph(pictures.board, QRectF(QPointF((page.width() - board.width()) / 2, y), board));
+    if (!boardBeside && !pictures.board.isNull())
+        BoardWithNote(sheet, pictures.board, QRectF(kMargin, y, lineWidth, page.height() - kMargin - y));
     return true;
 }
 
@@ -157,7 +195,8 @@ bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const 
 
 bool WriteShownSettingsSheet(TMainForm& form, QIODevice& device)
 {
-    return WriteSettingsSheet(device, ReadShownSettings(form), RenderSheetPictures(form), form.font(), QDate::currentDate());
+    const ShownSettings settings = ReadShownSettings(form);
+    return WriteSettingsSheet(device, settings, RenderSheetPictures(form, settings), form.font(), QDate::currentDate());
 }
 
 // The whole sheet is drawn before the file is touched, so a sheet that cannot be drawn costs no file.

@@ -13,12 +13,13 @@ class TMainForm;
 
 // The program's own pictures of what the sheet shows.
 struct SheetPictures {
-    QImage board; // the photograph with its rings
+    QImage board; // the photograph with the caps of the settings and its rings (DrawSheetPhotograph)
     std::array<QImage, kBaseJumperCount> baseJumpers;
     std::array<QImage, kChannelJumperCount> channelJumpers;
 };
 
-SheetPictures RenderSheetPictures(TMainForm& form);
+// The pictures of settings, which the form shows.
+SheetPictures RenderSheetPictures(TMainForm& form, const ShownSettings& settings);
 
 // The settings sheet drawn on one page of device, whose page layout (A4, Letter, either way
 // round) it fits, from the paper's corner. False when the device cannot take it.

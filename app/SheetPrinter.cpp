@@ -65,7 +65,7 @@ void PrintShownSettingsSheet(TMainForm& form)
     job.parent = &form;
     job.ask = form.AskPrinter;
     job.draw = [&](QPagedPaintDevice& page) {
-        return DrawSettingsSheet(page, settings, RenderSheetPictures(form), form.font(), QDate::currentDate());
+        return DrawSettingsSheet(page, settings, RenderSheetPictures(form, settings), form.font(), QDate::currentDate());
     };
     QString printerName;
     if (print(job, printerName) == SheetPrinted::NotDrawn)

@@ -61,6 +61,8 @@ QString SettingsText(const ShownSettings& settings)
     text += JumperLines(kBaseJumpers, settings.baseJumpers);
     text += QStringLiteral("A/D channel: %1\n").arg(ChannelText(settings));
     text += JumperLines(kChannelJumpers, settings.channelJumpers);
+    if (const QString reservation = ChannelReservation(ShownChannel(settings)); !reservation.isEmpty())
+        text += reservation + u'\n';
     if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
         text += overlap + u'\n';
     return text;

@@ -40,6 +40,39 @@ inline QImage Page(const QString& pdf, int dotsPerInch)
     return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
+// An image as the PDF carries it, and how many of its pixels an inch of the page holds.
+struct Image {
+    QImage pixels;
+    int xPpi = 0;
+    int yPpi = 0;
+};
+
+// The image of most pixels on the first page, as pdfimages lists and extracts it.
+inline Image LargestImage(const QString& pdf)
+{
+    QString number;
+    Image largest;
+    qint64 largestPixels = 0;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    for (const QString& line : Run("pdfimages", {"-list", "-f", "1", "-l", "1", pdf}).split(u'\n').mid(2)) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() < 14 || columns[0] != u"1")
+            continue;
+        const qint64 pixels = columns[3].toLongLong() * columns[4].toLongLong();
+        if (pixels > largestPixels) {
+            largestPixels = pixels;
+            number = columns[1];
+            largest.xPpi = columns[12].toInt();
+            largest.yPpi = columns[13].toInt();
+        }
+    }
+    QTemporaryDir folder;
+    const QString stem = folder.filePath("image");
+    Run("pdfimages", {"-png", "-f", "1", "-l", "1", pdf, stem});
+    largest.pixels = QImage(QStringLiteral("%1-%2.png").arg(stem).arg(number.toInt(), 3, 10, QChar(u'0'))).convertToFormat(QImage::Format_RGB32);
+    return largest;
+}
+
 // The jumper pictures in one column of a page drawn at 144 dots per inch, top to bottom:
 // C for a fitted cap (maroon), O for an open header (grey), read down the column x points
 // from the page's left edge, above the photograph.

@@ -1,4 +1,5 @@
 #include "IoportsFixture.h"
+#include "MessageText.h"
 #include "PdfTools.h"
 #include "SmallTmpfs.h"
 #include "TestMain.h"
@@ -141,7 +142,8 @@ private slots:
             << "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 fitted\nCH6 open\nCH7 open\n";
         QTest::newRow("last channel")
             << QStringList{"--channel", "7"}
-            << "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 fitted\n";
+            << "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 fitted\n"
+               "channel 7 is reserved for the card's temperature sensor\n";
         QTest::newRow("version") << QStringList{"--version"} << "qx7700-setup " QX_VERSION "\n";
         QTest::newRow("short version") << QStringList{"-v"} << "qx7700-setup " QX_VERSION "\n";
         QTest::newRow("Qt's options beside a question")
@@ -217,7 +219,14 @@ private slots:
             << QStringList{"--channel", "0", "--json"}
             << QByteArray(R"json({"channel": 0,
                 "jumpers": {"CH0": "fitted", "CH1": "open", "CH2": "open", "CH3": "open",
-                            "CH4": "open", "CH5": "open", "CH6": "open", "CH7": "open"}})json");
+                            "CH4": "open", "CH5": "open", "CH6": "open", "CH7": "open"},
+                "reserved": false, "warning": ""})json");
+        QTest::newRow("reserved channel")
+            << QStringList{"--channel", "7", "--json"}
+            << QByteArray(R"json({"channel": 7,
+                "jumpers": {"CH0": "open", "CH1": "open", "CH2": "open", "CH3": "open",
+                            "CH4": "open", "CH5": "open", "CH6": "open", "CH7": "fitted"},
+                "reserved": true, "warning": "channel 7 is reserved for the card\u0027s temperature sensor"})json");
         QTest::newRow("address claimed on a machine")
             << QStringList{"--json", "--address", "0x3F8", "--ioports", IoportsFixture("nested.txt")}
             << QByteArray(R"json({"address": "3F8", "feedback": "",
@@ -240,7 +249,8 @@ private slots:
                     "overlaps": [], "warning": ""},
                 "channel": {"channel": 5,
                     "jumpers": {"CH0": "open", "CH1": "open", "CH2": "open", "CH3": "open",
-                                "CH4": "open", "CH5": "fitted", "CH6": "open", "CH7": "open"}}})json");
+                                "CH4": "open", "CH5": "fitted", "CH6": "open", "CH7": "open"},
+                    "reserved": false, "warning": ""}})json");
     }
 
     void jsonAnswers()
@@ -564,16 +574,16 @@ private slots:
             << "qx7700-setup: \"" + hidden +
                    "\" gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly;
         QTest::newRow("missing") << QStringList{"--address", "3F8", "--ioports", missing} << com1
-                                 << "qx7700-setup: cannot read \"" + missing + "\": no such file or directory" +
+                                 << "qx7700-setup: cannot read " + Quoted(missing) + ": no such file or directory" +
                                         commonOnly;
         QTest::newRow("empty") << QStringList{"--address", "3F8", "--ioports", empty} << com1
                                << "qx7700-setup: \"" + empty + "\" lists no port ranges" + commonOnly;
 
         QString ignored;
         for (int line : {3, 4, 6, 7, 9, 10, 12})
-            ignored += QString("qx7700-setup: \"%1\": line %2 is not a port range such as \"03f8-03ff : serial\"; "
+            ignored += QString("qx7700-setup: %1: line %2 is not a port range such as \"03f8-03ff : serial\"; "
                                "ignored\n")
-                           .arg(malformed)
+                           .arg(Quoted(malformed))
                            .arg(line);
         QTest::newRow("malformed lines")
             << QStringList{"--free", "--ioports", malformed}

@@ -1,6 +1,7 @@
 #include "IoportsFile.h"
 #include "IoportsFixture.h"
 #include "IoportsListing.h"
+#include "MessageText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -130,7 +131,7 @@ private slots:
             << "";
         QTest::newRow("empty") << empty << 0 << '"' + empty + "\" lists no port ranges" + commonOnly << "";
         QTest::newRow("missing") << missing << 0
-                                 << "cannot read \"" + missing + "\": no such file or directory" + commonOnly << "";
+                                 << "cannot read " + Quoted(missing) + ": no such file or directory" + commonOnly << "";
         QTest::newRow("a folder") << folder << 0 << "cannot read \"" + folder + "\": file to open is a directory" + commonOnly << "";
         QTest::newRow("a NUL byte") << binary << 0 << ""
                                     << '"' + binary + "\" is not a text file, so it is no list of I/O ports";
@@ -155,7 +156,7 @@ private slots:
         const MachinePortClaims claims = ReadIoportsFile(path);
         QCOMPARE(claims.warnings.size(), 7);
         QCOMPARE(claims.warnings.first(),
-                 '"' + path + "\": line 3 is not a port range such as \"03f8-03ff : serial\"; ignored");
+                 Quoted(path) + ": line 3 is not a port range such as \"03f8-03ff : serial\"; ignored");
         QCOMPARE(claims.notice, QString());
     }
 

@@ -10,6 +10,10 @@
 #include "TestMain.h"
 
 #include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPdfWriter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +32,57 @@ void ChooseChannel(TMainForm& form, int channel)
 {
     form.CHCombo->SetItemIndex(channel);
     form.CHComboChange(form.CHCombo);
+}
+
+// Where the card's folder says each jumper's cap lies, in the pixels of a photograph of width.
+QList<std::pair<QString, QRectF>> CapWindows(int width)
+{
+    QFile file(":/board-caps.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+    const qreal scale = width / table["size"].toArray()[0].toDouble();
+    QList<std::pair<QString, QRectF>> windows;
+    for (const QJsonValue& entry : table["caps"].toArray()) {
+        const QJsonArray window = entry["window"].toArray();
+        windows.append({entry["jumper"].toString(), QRectF(window[0].toDouble() * scale, window[1].toDouble() * scale,
+                                                           window[2].toDouble() * scale, window[3].toDouble() * scale)});
+    }
+    return windows;
+}
+
+// The jumpers of the row named prefix as the photograph shows them, in the card's order: C where
+// a cap's black window covers the second pin, O where the pin's gilded tip shows. A ring's tint
+// adds its own colour, yellow or blue, but leaves at least one channel as dark as it was.
+QString PhotographedCaps(const QImage& photo, const QString& prefix)
+{
+    QString states;
+    for (const auto& [jumper, window] : CapWindows(photo.width())) {
+        if (!QRegularExpression("^" + prefix + "\\d$").match(jumper).hasMatch())
+            continue;
+        const QRect inner = window.toAlignedRect().adjusted(2, 2, -2, -2);
+        std::array<int, 3> sums{};
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                const QRgb pixel = photo.pixel(x, y);
+                sums[0] += qRed(pixel);
+                sums[1] += qGreen(pixel);
+                sums[2] += qBlue(pixel);
+            }
+        }
+        const int darkest = *std::min_element(sums.begin(), sums.end()) / (inner.width() * inner.height());
+        states += darkest < 20 ? u'C' : u'O';
+    }
+    return states;
+}
+
+// The PDF's bytes but its creation time.
+QByteArray Timeless(const QString& pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).remove(QRegularExpression("/CreationDate \\(D:\\d+Z\\)")).toLatin1();
 }
 
 // Answers Qt's own Save dialog as a person would, while it lives: types name into the dialog's file
@@ -163,6 +218,7 @@ private slots:
                "A3 open\nA4 open\nA5 open\nA6 open\nA7 open\nA8 open\nA9 open\n"
                "A/D channel: 7\n"
                "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 fitted\n"
+               "channel 7 is reserved for the card's temperature sensor\n"
                "ports 3F8-3FF overlap COM1 (3F8-3FF)\n";
         QTest::newRow("no channel jumper fitted")
             << "300" << -1
@@ -223,11 +279,111 @@ private slots:
         QCOMPARE(PdfTools::ChannelJumperStates(page), QString("OOOOOOCO"));
     }
 
-    void sheetWithoutOverlapHasNoWarning()
+    // The photograph shows the caps the settings fit, each jumper read back from the PDF's image.
+    void sheetPhotographShowsTheCapsOfTheSettings_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("channels");
+        QTest::newRow("every cap fitted") << "000" << 0 << "CCCCCCC" << "COOOOOOO";
+        QTest::newRow("no cap fitted") << "3F8" << -1 << "OOOOOOO" << "OOOOOOOO";
+        QTest::newRow("some fitted") << "2A8" << 5 << "OCOCOCO" << "OOOOOCOO";
+        QTest::newRow("the last of each row") << "1F8" << 7 << "OOOOOOC" << "OOOOOOOC";
+    }
+
+    void sheetPhotographShowsTheCapsOfTheSettings()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, channel);
+        QFETCH(QString, base);
+        QFETCH(QString, channels);
+        Paste(form->BaseEdit, typed);
+        ChooseChannel(*form, channel);
+        const QImage photo = PdfTools::LargestImage(SaveSheet()).pixels;
+        QVERIFY(!photo.isNull());
+        QCOMPARE(PhotographedCaps(photo, "A"), base);
+        QCOMPARE(PhotographedCaps(photo, "CH"), channels);
+        // The window's own photograph keeps the caps the card is delivered with.
+        QCOMPARE(form->BoardImage1->PictureFile(), QString(":/board.jpg"));
+    }
+
+    // Drawn from the double-size photograph, at least 150 pixels an inch on either paper, either
+    // way round.
+    void sheetPhotographIsSharpOnPaper_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("A4") << QPageSize::A4 << QPageLayout::Portrait;
+        QTest::newRow("Letter") << QPageSize::Letter << QPageLayout::Portrait;
+        QTest::newRow("A4 landscape") << QPageSize::A4 << QPageLayout::Landscape;
+        QTest::newRow("Letter landscape") << QPageSize::Letter << QPageLayout::Landscape;
+    }
+
+    void sheetPhotographIsSharpOnPaper()
+    {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QPageLayout::Orientation, orientation);
+        Paste(form->BaseEdit, "3F8");
+        ChooseChannel(*form, 7);
+        const QString file = folder->filePath("sheet.pdf");
+        {
+            QPdfWriter writer(file);
+            writer.setPageLayout(QPageLayout(QPageSize(paper), orientation, QMarginsF()));
+            writer.setResolution(300);
+            const ShownSettings settings = ReadShownSettings(*form);
+            QVERIFY(DrawSettingsSheet(writer, settings, RenderSheetPictures(*form, settings), form->font(), QDate::currentDate()));
+        }
+        const PdfTools::Image photo = PdfTools::LargestImage(file);
+        QCOMPARE(photo.pixels.size(), QSize(1200, 1300));
+        QVERIFY2(photo.xPpi >= 150 && photo.yPpi >= 150, qPrintable(QString("%1 x %2 ppi").arg(photo.xPpi).arg(photo.yPpi)));
+        QVERIFY(PdfTools::Lines(file).join(u' ').contains(
+            "The photograph shows the jumper caps where these settings fit them, not as the card was delivered."));
+    }
+
+    // Whatever is lit or open in the window, the sheet is the same: the rings of settings lit,
+    // the others idle.
+    void sheetIsTheSameWithPopupsOpen()
+    {
+        Paste(form->BaseEdit, "2A8");
+        ChooseChannel(*form, 5);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(form->OutHighlight->Prepared());
+        const QByteArray closed = Timeless(SaveSheet());
+        QVERIFY(!closed.isEmpty());
+
+        form->BaseHighlight->OpenPinned();
+        QTRY_VERIFY(form->BaseHighlight->Popup() && form->BaseHighlight->Popup()->isVisible());
+        form->InHighlight->CMMouseEnter(0);
+        QVERIFY(form->InHighlight->Entered());
+        QCOMPARE(Timeless(SaveSheet()), closed);
+    }
+
+    // Each warning a line of its own, the address's first; a sheet without either has none.
+    void sheetWarnings_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("warnings");
+        const QString overlap = "Warning: ports 3F8-3FF overlap COM1 (3F8-3FF)";
+        const QString reserved = "Warning: channel 7 is reserved for the card's temperature sensor";
+        QTest::newRow("free address, channel 5") << "300" << 5 << QStringList();
+        QTest::newRow("no channel") << "300" << -1 << QStringList();
+        QTest::newRow("channel 7") << "300" << 7 << QStringList{reserved};
+        QTest::newRow("ports in use, channel 7") << "3F8" << 7 << QStringList{overlap, reserved};
+    }
+
+    void sheetWarnings()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, channel);
+        QFETCH(QStringList, warnings);
+        Paste(form->BaseEdit, typed);
+        ChooseChannel(*form, channel);
         const QStringList lines = PdfTools::Lines(SaveSheet());
-        QVERIFY(lines.contains("300"));
-        QVERIFY(!lines.join(u'\n').contains("Warning"));
+        QVERIFY(lines.contains(typed));
+        QCOMPARE(lines.filter(QRegularExpression("^Warning|reserved")), warnings);
     }
 
     // While the box holds no address the jumpers still show the last one, which is no answer to

@@ -417,6 +417,27 @@ private slots:
         QCOMPARE(ChannelStates(*form), QString("OOOCOOOO"));
     }
 
+    // Chosen by the list or by its jumper, the channel the card takes itself is said in the panel,
+    // in a line that shows whole; any other channel clears it.
+    void thePanelSaysAReservedChannel()
+    {
+        ShowChannelPanel();
+        const QString reserved = "Channel 7 is reserved for the card's temperature sensor.";
+        QCOMPARE(form->ChanLabelReserved->Caption(), QString());
+        form->CHCombo->setFocus();
+        for (int press = 0; press < 8; ++press)
+            QTest::keyClick(form->CHCombo, Qt::Key_Down);
+        QCOMPARE(form->CHCombo->ItemIndex(), 7);
+        QCOMPARE(form->ChanLabelReserved->Caption(), reserved);
+        QVERIFY(form->ChanLabelReserved->isVisible());
+        QVERIFY(form->ChanLabelReserved->fontMetrics().horizontalAdvance(reserved) <= form->ChanLabelReserved->width());
+        QVERIFY(form->ChanLabelReserved->fontMetrics().height() <= form->ChanLabelReserved->height());
+        QTest::mouseClick(form->CHJumpers[5], Qt::LeftButton);
+        QCOMPARE(form->ChanLabelReserved->Caption(), QString());
+        QTest::mouseClick(form->CHJumpers[7], Qt::LeftButton);
+        QCOMPARE(form->ChanLabelReserved->Caption(), reserved);
+    }
+
     void clickingTheClosedCH0AtStartChoosesChannel0()
     {
         QTest::mouseClick(form->CHJumpers[0], Qt::LeftButton);

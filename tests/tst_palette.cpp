@@ -248,13 +248,17 @@ private slots:
         form.BaseEdit->SetText("3FF");
         QVERIFY(!form.BaseLabelFeedback->Caption().isEmpty());
         QVERIFY(!form.BaseLabelOverlap->Caption().isEmpty());
+        form.CHCombo->SetItemIndex(7);
+        form.CHComboChange(form.CHCombo);
+        QVERIFY(!form.ChanLabelReserved->Caption().isEmpty());
 
         std::vector<TLabel*> labels;
         for (TRadioPanel* panel : {form.Find<TRadioPanel>(u"BasePanel"), form.Find<TRadioPanel>(u"ChanPanel")})
             for (QObject* child : panel->children())
                 if (auto* label = dynamic_cast<TLabel*>(child))
                     labels.push_back(label);
-        QCOMPARE(labels.size(), std::size_t(7 + 2 + 8));
+        // The jumpers' names, the address's two notes, the channels' names and the reserved line.
+        QCOMPARE(labels.size(), std::size_t(7 + 2 + 8 + 1));
         labels.push_back(form.SetSup->HeaderLabel());
         TRichEdit* instructions = form.SetSup->HelpForm()->HelpRich();
 

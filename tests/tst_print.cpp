@@ -13,12 +13,12 @@
 
 namespace {
 
-// The box around what is not paper-white in the rows from top to bottom.
-QRect Ink(const QImage& image, int top, int bottom)
+// The box around what is not paper-white in the rows from top to bottom, right of column left.
+QRect Ink(const QImage& image, int top, int bottom, int left = 0)
 {
     QRect ink;
     for (int y = top; y < bottom; ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = left; x < image.width(); ++x) {
             if (qGray(image.pixel(x, y)) < 235)
                 ink |= QRect(x, y, 1, 1);
         }
@@ -26,16 +26,26 @@ QRect Ink(const QImage& image, int top, int bottom)
     return ink;
 }
 
-// The last block of rows with ink on the page, up to the white row above it.
-QRect LastInkBlock(const QImage& page)
+// The last block of rows with ink right of column left above row end, up to the white row above it.
+QRect LastInkBlock(const QImage& page, int end, int left)
 {
-    int bottom = page.height();
-    while (bottom > 0 && Ink(page, bottom - 1, bottom).isEmpty())
+    int bottom = end;
+    while (bottom > 0 && Ink(page, bottom - 1, bottom, left).isEmpty())
         --bottom;
     int top = bottom;
-    while (top > 0 && !Ink(page, top - 1, top).isEmpty())
+    while (top > 0 && !Ink(page, top - 1, top, left).isEmpty())
         --top;
-    return Ink(page, top, bottom);
+    return Ink(page, top, bottom, left);
+}
+
+// The lowest block of ink taller than minimum right of column left: below the photograph stand
+// only lines of text.
+QRect LowestTallInkBlock(const QImage& page, int minimum, int left)
+{
+    QRect block = LastInkBlock(page, page.height(), left);
+    while (!block.isEmpty() && block.height() <= minimum)
+        block = LastInkBlock(page, block.top(), left);
+    return block;
 }
 
 // The mean difference of two pictures of one size, in levels a colour channel.
@@ -207,11 +217,13 @@ private slots:
         QCOMPARE(PdfTools::BaseJumperStates(drawn), baseJumpers);
         QCOMPARE(PdfTools::ChannelJumperStates(drawn), channelJumpers);
 
-        // Below the jumpers only the photograph: the window's own, scaled, within the margins.
-        const QImage board = RenderSheetPictures(*form).board;
+        // Below the jumpers, or beside them on a page turned landscape, the photograph, the sheet's
+        // own, scaled, within the margins; below it only its note.
+        const QImage board = RenderSheetPictures(*form, ReadShownSettings(*form)).board;
         const QRect boardInk = Ink(board, 0, board.height());
-        const QRect photograph = LastInkBlock(drawn);
-        QVERIFY(photograph.height() > 100 * 2);
+        const int besideColumns = (48 + 2 * 240 + 2 * 19) * 2;
+        const QRect photograph = LowestTallInkBlock(drawn, 100 * 2, turn == 0 ? 0 : besideColumns);
+        QVERIFY(!photograph.isEmpty());
         QVERIFY(photograph.bottom() < drawn.height() - 48 * 2);
         QVERIFY(std::abs(photograph.width() / double(photograph.height()) - boardInk.width() / double(boardInk.height())) < 0.03);
         const QImage expected = board.copy(boardInk).scaled(photograph.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // What the program knows of the card itself, each fact once; everything else reads it here.
 
@@ -34,3 +34,19 @@ struct JumperRow {
 inline constexpr JumperRow kBaseJumpers{"A", kLowestBaseAddressBit, kBaseJumperCount};
 // CH0 to CH7.
 inline constexpr JumperRow kChannelJumpers{"CH", 0, kChannelJumperCount};
+
+// The name of the row's jumper at index: "A3" for index 0 of kBaseJumpers.
+inline QString JumperName(const JumperRow& row, int index)
+{
+    return QLatin1String(row.prefix) + QString::number(row.firstNumber + index);
+}
+
+// A channel of the A/D card that the card itself takes, and what for. Channel 7 carries the
+// card's temperature sensor, which thermocouple inputs need for their cold junctions; another
+// card put on it would read the sensor's voltage as its own. Answered wherever it is chosen.
+struct ReservedChannel {
+    int channel;
+    const char* use;
+};
+
+inline constexpr ReservedChannel kReservedChannels[] = {{7, "the card's temperature sensor"}};

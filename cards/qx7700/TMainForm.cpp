@@ -5,6 +5,7 @@
 #include "ChannelDigitKeys.h"
 #include "ControlHint.h"
 #include "DescriptionReader.h"
+#include "JumperAnswers.h"
 #include "JumperHints.h"
 #include "JumperLogic.h"
 #include "MachinePorts.h"
@@ -92,6 +93,7 @@ void TMainForm::BindFields()
     BindField(*this, BaseJumper9, "BaseJumper9");
     BindField(*this, BaseLabelFeedback, "BaseLabelFeedback");
     BindField(*this, BaseLabelOverlap, "BaseLabelOverlap");
+    BindField(*this, ChanLabelReserved, "ChanLabelReserved");
     BindField(*this, BaseEdit, "BaseEdit");
     BindField(*this, CHCombo, "CHCombo");
     BindField(*this, MainMenu1, "MainMenu1");
@@ -159,6 +161,10 @@ void TMainForm::CHComboChange(TComponent*)
     const ChannelJumperArray closed = ChannelJumperStates(CHCombo->ItemIndex());
     for (std::size_t k = 0; k < CHJumpers.size(); ++k)
         CHJumpers[k]->SetClosed(closed[k]);
+    QString reservation = ChannelReservation(CHCombo->ItemIndex());
+    if (!reservation.isEmpty())
+        reservation = reservation.front().toUpper() + reservation.sliced(1) + u'.';
+    ChanLabelReserved->SetCaption(reservation);
 }
 
 // Setting the index raises no change event, so the jumpers are set here. The clicked jumper

@@ -38,6 +38,7 @@ public:
     TTwoJumper* BaseJumper9 = nullptr;
     TLabel* BaseLabelFeedback = nullptr;
     TLabel* BaseLabelOverlap = nullptr;
+    TLabel* ChanLabelReserved = nullptr;
     TEdit* BaseEdit = nullptr;
     TComboBox* CHCombo = nullptr;
     TMainMenu* MainMenu1 = nullptr;

@@ -125,6 +125,12 @@ void DrawStandingHeader(Layers layers, QPointF pin1, int rows, int positions, do
             PinTip(p, pin1 + QPointF(r * pitch, i * pitch), kPinWidth + 0.6);
 }
 
+JumperCap CapOver(QPointF pinA, QPointF pinB)
+{
+    const QRectF span = QRectF(pinA, pinB).normalized();
+    return {span.adjusted(-7.5, -7.5, 7.5, 7.5), QRectF(pinB - QPointF(2, 2), QSizeF(4, 4))};
+}
+
 void DrawJumper(Layers layers, QPointF pinA, QPointF pinB, bool capped)
 {
     copper::DrawPad(layers.board, pinA, 4.6, true);
@@ -134,14 +140,14 @@ void DrawJumper(Layers layers, QPointF pinA, QPointF pinB, bool capped)
     const QRectF span = QRectF(pinA, pinB).normalized();
     const auto around = [&](double margin) { return span.adjusted(-margin, -margin, margin, margin); };
     if (capped) {
-        PlasticBlock(p, around(7.5), 2);
+        const JumperCap cap = CapOver(pinA, pinB);
+        PlasticBlock(p, cap.body, 2);
         p.setPen(QPen(QColor(70, 70, 75), 0.6));
         p.setBrush(QColor(26, 26, 28));
         p.drawRoundedRect(around(5.2), 1.2, 1.2);
-        // The window in the cap's top, over its second pin.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(8, 8, 9));
-        p.drawRect(QRectF(pinB - QPointF(2, 2), QSizeF(4, 4)));
+        p.drawRect(cap.window);
     } else {
         PlasticBlock(p, around(6), 1);
         PinTip(p, pinA, kPinWidth + 0.6);

@@ -18,5 +18,12 @@ void DrawEdgeHeader(Layers layers, const EdgeHeader& header);
 // A straight header, pins standing up on a black spacer; rows run along x, positions along y.
 void DrawStandingHeader(Layers layers, QPointF pin1, int rows, int positions, double pitch);
 
+// Where a jumper cap over two pins lies: its body, and the window in its top over the second pin.
+struct JumperCap {
+    QRectF body;
+    QRectF window;
+};
+JumperCap CapOver(QPointF pinA, QPointF pinB);
+
 // Two pins with or without a jumper cap over them.
 void DrawJumper(Layers layers, QPointF pinA, QPointF pinB, bool capped);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 650;
+constexpr int kWidth = kPhotoSize.width();
+constexpr int kHeight = kPhotoSize.height();
 // Drawn at twice the size and scaled down, which smooths edges the way a lens does.
 constexpr int kOversample = 2;
 
@@ -117,7 +117,7 @@ void Finish(QImage& photo, int scale)
 
 } // namespace
 
-QImage RenderBoardPhoto(int scale)
+QImage RenderBoardPhoto(int scale, Caps caps)
 {
     QImage photo = Canvas(scale);
     QImage parts = Canvas(scale);
@@ -139,7 +139,7 @@ QImage RenderBoardPhoto(int scale)
     card::DrawCopper(board);
     card::DrawMountingHoles(board);
     card::DrawSilk(board);
-    card::DrawParts({board, partsPainter});
+    card::DrawParts({board, partsPainter}, caps);
     partsPainter.end();
 
     CastShadow(board, parts, {2.5, 3.5}, 3, 0.6, scale);

@@ -1,5 +1,6 @@
 #include "Card.h"
 
+#include "CardFacts.h"
 #include "CardLayout.h"
 #include "Components.h"
 #include "Connectors.h"
@@ -21,7 +22,7 @@ const QColor kCeramicBlue(58, 92, 176);
 
 namespace card {
 
-void DrawParts(Layers layers)
+void DrawParts(Layers layers, Caps caps)
 {
     DrawEdgeHeader(layers, kP2);
     DrawEdgeHeader(layers, kP3);
@@ -33,11 +34,12 @@ void DrawParts(Layers layers)
         DrawDip(layers, {mux, 8, kDip16Rows, kPitch, {QStringLiteral("KS4051BE"), QStringLiteral("9702")}, 5});
     DrawDip(layers, {kU7, 4, kDip16Rows, kPitch, {QStringLiteral("KOP07"), QStringLiteral("CP")}, 4.6});
 
-    // A3..A7 fitted, A8 and A9 off: the card's factory base address.
-    for (int i = 0; i < 7; ++i)
-        DrawJumper(layers, AddressPin(i, 0), AddressPin(i, 1), i < 5);
-    for (int ch = 0; ch < 8; ++ch)
-        DrawJumper(layers, ChannelPin(ch, 0), ChannelPin(ch, 1), ch == 0);
+    // A3..A7 fitted, A8 and A9 off: the card's factory base address; channel 0.
+    const bool delivered = caps == Caps::AsDelivered;
+    for (int i = 0; i < kBaseJumperCount; ++i)
+        DrawJumper(layers, AddressPin(i, 0), AddressPin(i, 1), delivered && i < 5);
+    for (int ch = 0; ch < kChannelJumperCount; ++ch)
+        DrawJumper(layers, ChannelPin(ch, 0), ChannelPin(ch, 1), delivered && ch == 0);
 
     for (int ch = 0; ch < 8; ++ch) {
         const double x = ChannelPin(ch, 0).x();
@@ -65,6 +67,16 @@ void DrawParts(Layers layers)
     DrawResistor(layers, {52, 116}, {52, 166}, Bands(1, 0, 2));
     DrawResistor(layers, {72, 116}, {72, 166}, Bands(1, 0, 2));
     DrawCeramicCapacitor(layers, {52, 188}, {72, 188}, kCeramicBlue);
+}
+
+QList<CapPlace> CapPlaces()
+{
+    QList<CapPlace> places;
+    for (int i = 0; i < kBaseJumperCount; ++i)
+        places.append({JumperName(kBaseJumpers, i), CapOver(AddressPin(i, 0), AddressPin(i, 1))});
+    for (int ch = 0; ch < kChannelJumperCount; ++ch)
+        places.append({JumperName(kChannelJumpers, ch), CapOver(ChannelPin(ch, 0), ChannelPin(ch, 1))});
+    return places;
 }
 
 } // namespace card
