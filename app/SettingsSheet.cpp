@@ -136,6 +136,7 @@ bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings,
 
     if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
         y += sheet.Text(QStringLiteral("Warning: ") + overlap, kMargin, y, lineWidth, 11, true) + 12;
+    y += sheet.Text(settings.addressView.checkedSentence + u'.', kMargin, y, lineWidth, 10) + 12;
 
     const qreal boardSide = std::clamp(page.height() - kMargin - y, 0.0, kBoardSide);
     const QSizeF board = QSizeF(pictures.board.size()).scaled(boardSide, boardSide, Qt::KeepAspectRatio);

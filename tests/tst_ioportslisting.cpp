@@ -1,6 +1,7 @@
 #include "IoportsFile.h"
 #include "IoportsFixture.h"
 #include "IoportsListing.h"
+#include "MessageText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -155,7 +156,7 @@ private slots:
         const MachinePortClaims claims = ReadIoportsFile(path);
         QCOMPARE(claims.warnings.size(), 7);
         QCOMPARE(claims.warnings.first(),
-                 '"' + path + "\": line 3 is not a port range such as \"03f8-03ff : serial\"; ignored");
+                 Quoted(path) + ": line 3 is not a port range such as \"03f8-03ff : serial\"; ignored");
         QCOMPARE(claims.notice, QString());
     }
 

@@ -1,6 +1,7 @@
 #include "AnsweredMessageBoxes.h"
 #include "IoportsFixture.h"
 #include "MachinePorts.h"
+#include "MessageText.h"
 #include "ParkedPointer.h"
 #include "PdfTools.h"
 #include "RejectedAddresses.h"
@@ -148,20 +149,22 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<QString>("text");
 
+        const QString checked = "Checked against the ports commonly in use and those claimed in " +
+                                Quoted(IoportsFixture("above-card.txt")) + ", another machine's listing\n";
         QTest::newRow("address the card cannot take, channel chosen")
             << "2A9" << 5
             << "QX-7700 jumper settings\n"
                "Base address: 2A9 as typed, set as 2A8\n"
                "A3 open\nA4 fitted\nA5 open\nA6 fitted\nA7 open\nA8 fitted\nA9 open\n"
                "A/D channel: 5\n"
-               "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 fitted\nCH6 open\nCH7 open\n";
+               "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 fitted\nCH6 open\nCH7 open\n" + checked;
         QTest::newRow("start values, with leading zeros")
             << "0300" << -2
             << "QX-7700 jumper settings\n"
                "Base address: 300\n"
                "A3 fitted\nA4 fitted\nA5 fitted\nA6 fitted\nA7 fitted\nA8 open\nA9 open\n"
                "A/D channel: 0\n"
-               "CH0 fitted\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 open\n";
+               "CH0 fitted\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 open\n" + checked;
         QTest::newRow("ports in use")
             << "3F8" << 7
             << "QX-7700 jumper settings\n"
@@ -169,14 +172,14 @@ private slots:
                "A3 open\nA4 open\nA5 open\nA6 open\nA7 open\nA8 open\nA9 open\n"
                "A/D channel: 7\n"
                "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 fitted\n"
-               "ports 3F8-3FF overlap COM1 (3F8-3FF)\n";
+               "ports 3F8-3FF overlap COM1 (3F8-3FF)\n" + checked;
         QTest::newRow("no channel jumper fitted")
             << "300" << -1
             << "QX-7700 jumper settings\n"
                "Base address: 300\n"
                "A3 fitted\nA4 fitted\nA5 fitted\nA6 fitted\nA7 fitted\nA8 open\nA9 open\n"
                "A/D channel: none\n"
-               "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 open\n";
+               "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 open\n" + checked;
     }
 
     // Through its key, from whichever window is active.
@@ -227,6 +230,35 @@ private slots:
         QVERIFY(!page.isNull());
         QCOMPARE(PdfTools::BaseJumperStates(page), QString("OCOCOCO"));
         QCOMPARE(PdfTools::ChannelJumperStates(page), QString("OOOOOOCO"));
+    }
+
+    // Another machine's listing, checked through the File menu, is named wherever the settings
+    // go: in the warning of an address it claims, and in the line of whose ports were checked;
+    // this machine's, checked again, is named the same way.
+    void anotherMachinesListingIsNamed()
+    {
+        const QString listing = IoportsFixture("nested.txt");
+        form->AskListingFileName = [listing] { return listing; };
+        form->CheckOtherPorts1->Click();
+        Paste(form->BaseEdit, "2A8");
+        form->CopySettings1->Click();
+        const QString claimed = "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + Quoted(listing);
+        const QString checked = "Checked against the ports commonly in use and those claimed in " + Quoted(listing) +
+                                ", another machine's listing";
+        QVERIFY2(QGuiApplication::clipboard()->text().endsWith(claimed + '\n' + checked + '\n'),
+                 qPrintable(QGuiApplication::clipboard()->text()));
+        // The page breaks a long file name where it must: compared without the spaces.
+        const auto unspaced = [](QString text) { return text.remove(u' '); };
+        const QString sheet = unspaced(PdfTools::Lines(SaveSheet()).join(QString()));
+        QVERIFY2(sheet.contains(unspaced("Warning: " + claimed)) && sheet.contains(unspaced(checked + '.')), qPrintable(sheet));
+
+        form->CheckThisPorts1->Click();
+        QVERIFY(!form->CheckThisPorts1->Action()->isEnabled());
+        form->CopySettings1->Click();
+        QVERIFY2(QGuiApplication::clipboard()->text().contains("those claimed in this machine's /proc/ioports\n") ||
+                     QGuiApplication::clipboard()->text().contains("commonly in use only, as "),
+                 qPrintable(QGuiApplication::clipboard()->text()));
+        QVERIFY(!QGuiApplication::clipboard()->text().contains(listing));
     }
 
     void sheetWithoutOverlapHasNoWarning()

@@ -254,7 +254,7 @@ private slots:
             for (QObject* child : panel->children())
                 if (auto* label = dynamic_cast<TLabel*>(child))
                     labels.push_back(label);
-        QCOMPARE(labels.size(), std::size_t(7 + 2 + 8));
+        QCOMPARE(labels.size(), std::size_t(7 + 3 + 8));
         labels.push_back(form.SetSup->HeaderLabel());
         TRichEdit* instructions = form.SetSup->HelpForm()->HelpRich();
 
