@@ -642,6 +642,12 @@ private slots:
                                       << QStringList{"300", "A3 fit a jumper cap", "A9 leave open", "CH0 fit a jumper cap"};
         QTest::newRow("ports in use") << QStringList{"--address", "3F8"}
                                       << QStringList{"3F8", "A3 leave open", "Warning: ports 3F8-3FF overlap COM1 (3F8-3FF)"};
+        const QString nested = IoportsFixture("nested.txt");
+        QTest::newRow("ports a given listing claims")
+            << QStringList{"--address", "2A8", "--ioports", nested}
+            << QStringList{"2A8", "Warning: ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + Quoted(nested),
+                           "Checked against the ports commonly in use and those claimed in " + Quoted(nested) +
+                               ", another machine's listing."};
     }
 
     void sheetIsWrittenWithoutADisplay()
@@ -650,14 +656,21 @@ private slots:
         QFETCH(QStringList, lines);
         QTemporaryDir folder;
         const QString sheet = folder.filePath("sheet.pdf");
-        const Run run = RunProgram(QStringList{"--sheet", sheet, "--ioports", IoportsFixture("above-card.txt")} + arguments);
+        if (!arguments.contains("--ioports"))
+            arguments << "--ioports" << IoportsFixture("above-card.txt");
+        const Run run = RunProgram(QStringList{"--sheet", sheet} + arguments);
         QCOMPARE(run.error, QString());
         QCOMPARE(run.output, QString());
         QCOMPARE(run.status, 0);
         QCOMPARE(PdfTools::Pages(sheet), 1);
+        // A line longer than the page is broken where a blank or a slash lets it: compared as the
+        // page's lines joined, without blanks.
+        const auto unspaced = [](QString text) { return text.remove(u' '); };
         const QStringList text = PdfTools::Lines(sheet);
-        for (const QString& line : lines)
-            QVERIFY2(text.contains(line), qPrintable(line + " not in: " + text.join(" | ")));
+        for (const QString& line : lines) {
+            QVERIFY2(text.contains(line) || (line.size() > 60 && unspaced(text.join(QString())).contains(unspaced(line))),
+                     qPrintable(line + " not in: " + text.join(" | ")));
+        }
     }
 
     // "-" is standard output, for a pipe into lp: the PDF and nothing else.

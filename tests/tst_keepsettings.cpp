@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -259,6 +260,56 @@ private slots:
                      QGuiApplication::clipboard()->text().contains("commonly in use only, as "),
                  qPrintable(QGuiApplication::clipboard()->text()));
         QVERIFY(!QGuiApplication::clipboard()->text().contains(listing));
+    }
+
+    // A listing the File menu opens is read as --ioports reads it: one that cannot be used is
+    // said and leaves this machine's ports checked; what is wrong with one that can be used is
+    // said, and it is checked.
+    void listingsTheMenuOpens_data()
+    {
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("checked");
+
+        const QString advice = ". Give a copy of /proc/ioports of the card's machine, made as root.";
+        const QString missing = IoportsFixture("missing.txt");
+        const QString binary = IoportsFixture("binary.txt");
+        const QString hidden = IoportsFixture("hidden.txt");
+        QTest::newRow("missing") << missing
+                                 << "Another machine's ports are not checked, as cannot read " + Quoted(missing) +
+                                        ": no such file or directory" + advice
+                                 << false;
+        QTest::newRow("a folder") << IoportsFixture("")
+                                  << "Another machine's ports are not checked, as cannot read " + Quoted(IoportsFixture("")) +
+                                         ": file to open is a directory" + advice
+                                  << false;
+        QTest::newRow("not text") << binary
+                                  << "Another machine's ports are not checked, as " + Quoted(binary) +
+                                         " is not a text file, so it is no list of I/O ports" + advice
+                                  << false;
+        QTest::newRow("addresses hidden")
+            << hidden
+            << Quoted(hidden) + " gives every range as 0000-0000, as the kernel does for users other than root; only the "
+                                "ports machines commonly use are checked"
+            << true;
+        QTest::newRow("read whole") << IoportsFixture("nested.txt") << QString() << true;
+    }
+
+    void listingsTheMenuOpens()
+    {
+        QFETCH(QString, listing);
+        QFETCH(QString, message);
+        QFETCH(bool, checked);
+        QStringList messages;
+        const AnsweredMessageBoxes answers([&](const QString& text, const QString&, unsigned) {
+            messages.append(text);
+            return IDOK;
+        });
+        form->AskListingFileName = [listing] { return listing; };
+        form->CheckOtherPorts1->Click();
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(form->BaseLabelPorts->Caption(), checked ? "For " + QFileInfo(listing).fileName() : QString());
+        QCOMPARE(form->CheckThisPorts1->Action()->isEnabled(), checked);
     }
 
     void sheetWithoutOverlapHasNoWarning()
