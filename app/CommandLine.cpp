@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kBadInput = 2;
 
+int BadInput(const UsageError& error)
+{
+    QTextStream(stderr) << kProgram << QStringLiteral(": ") << error.message << u'\n';
+    return kBadInput;
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
@@ -24,10 +30,9 @@ int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
     try {
         ParseArguments(parser, options, program, arguments);
     } catch (const UsageError& error) {
-        QTextStream(stderr) << kProgram << QStringLiteral(": ") << error.message << u'\n';
-        return kBadInput;
+        return BadInput(error);
     }
-    // The core application only: a question on the command line must not need a display.
+    // Neither application a run from the command line makes needs a display (SheetCommand.h).
     const std::unique_ptr<QCoreApplication> application = CommandLineApplication(argv[0], parser.isSet(options.sheet));
     QCoreApplication::setApplicationName(kProgram);
     QCoreApplication::setApplicationVersion(QStringLiteral(QX_VERSION));
@@ -35,7 +40,6 @@ int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
         QTextStream(stdout) << CommandLineOutput(parser, options);
         return 0;
     } catch (const UsageError& error) {
-        QTextStream(stderr) << kProgram << QStringLiteral(": ") << error.message << u'\n';
-        return kBadInput;
+        return BadInput(error);
     }
 }
