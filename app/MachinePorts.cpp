@@ -17,7 +17,7 @@ MachinePortsSource& Source()
 
 } // namespace
 
-const MachinePortClaims& ThisMachinesPortClaims()
+const MachinePortClaims& CheckedPortClaims()
 {
     MachinePortsSource& source = Source();
     if (!source.claims)
@@ -28,4 +28,14 @@ const MachinePortClaims& ThisMachinesPortClaims()
 void ReadMachinePortClaimsFrom(const QString& path)
 {
     Source() = MachinePortsSource{path, std::nullopt};
+}
+
+void CheckPortClaims(const MachinePortClaims& claims)
+{
+    Source().claims = claims;
+}
+
+void CheckThisMachinesPorts()
+{
+    ReadMachinePortClaimsFrom(QString::fromLatin1(kKernelIoports));
 }

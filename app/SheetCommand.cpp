@@ -6,18 +6,9 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-bool AsksForSheet(int argc, char* argv[])
-{
-    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        const QByteArray option(argument);
-        return option == "--sheet" || option.startsWith("--sheet=");
-    });
-}
 
 // Qt's remarks on a platform without a screen tell the person at the command line nothing;
 // the sheet's own faults are reported as the command's answer.
@@ -33,9 +24,12 @@ void KeepQtWarningsQuiet(QtMsgType type, const QMessageLogContext& context, cons
 
 // The sheet always comes from the offscreen platform: nothing of it is ever shown, and so it
 // comes out the same with or without a display and can never open a window.
-std::unique_ptr<QCoreApplication> CommandLineApplication(int& argc, char* argv[])
+std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool forSheet)
 {
-    if (!AsksForSheet(argc, argv))
+    // Qt keeps both for the application's life.
+    static int argc = 1;
+    static char* argv[] = {program, nullptr};
+    if (!forSheet)
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(KeepQtWarningsQuiet);
