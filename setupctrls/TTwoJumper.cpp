@@ -1,9 +1,11 @@
 #include "TTwoJumper.h"
 
 #include "ControlParent.h"
+#include "JumperRow.h"
 #include "TRadioPanel.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,8 @@ TTwoJumper::TTwoJumper(TComponent* owner)
     : TGraphicControl(owner)
 {
     resize(34, 18);
+    setFocusPolicy(Qt::TabFocus);
+    setProperty("DrawsOwnFocus", true);
 }
 
 template <class T>
@@ -70,6 +74,38 @@ void TTwoJumper::Click()
     TGraphicControl::Click();
 }
 
+void TTwoJumper::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            Click();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: step = +1; break;
+    default: TGraphicControl::keyPressEvent(event); return;
+    }
+    const QList<TTwoJumper*> row = JumperRow(parentWidget());
+    const qsizetype next = row.indexOf(this) + step;
+    if (next >= 0 && next < row.size())
+        row[next]->setFocus(Qt::TabFocusReason);
+}
+
+void TTwoJumper::focusInEvent(QFocusEvent* event)
+{
+    Invalidate();
+    TGraphicControl::focusInEvent(event);
+}
+
+void TTwoJumper::focusOutEvent(QFocusEvent* event)
+{
+    Invalidate();
+    TGraphicControl::focusOutEvent(event);
+}
+
 void TTwoJumper::Paint()
 {
     const bool vertical = IsVertical(orientation_);
@@ -108,7 +144,25 @@ QImage TTwoJumper::DrawHorizontal(int w, int h) const
     canvas.Brush = {pinColor_, bsSolid};
     canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
     canvas.Ellipse(w - cx - r, cy - r, w - cx + r, cy + r);
+    if (hasFocus())
+        DrawFocusMark(canvas, w, h);
     return drawing;
+}
+
+// Two rings around the pins, white inside black: whatever the body's colour, one of them
+// stands out from it by more than 4.5 to 1, and they stand out from each other. They lie on
+// the body between the pins and its edge, so the picture keeps its size and its outline.
+void TTwoJumper::DrawFocusMark(TCanvas& canvas, int w, int h) const
+{
+    const int t = RoundHalfEven(w / 3.5);
+    const int r = std::min(t / 3, RoundHalfEven(h / 4.0));
+    const int left = t + 1 - r;
+    const int top = h / 2 - r;
+    canvas.Brush.Style = bsClear;
+    canvas.Pen = {clWhite, psSolid};
+    canvas.Rectangle(left - 3, top - 2, w - left + 3, h - top + 2);
+    canvas.Pen = {clBlack, psSolid};
+    canvas.Rectangle(left - 4, top - 3, w - left + 4, h - top + 3);
 }
 
 QImage TTwoJumper::Turned(const QImage& drawing) const
