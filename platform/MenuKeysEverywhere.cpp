@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -34,6 +35,12 @@ public:
         window->raise();
         window->activateWindow();
         bar_->setActiveAction(menu);
+        // As the bar's own key opens it: on its first item, which Enter chooses.
+        for (QAction* item : menu->menu()->actions())
+            if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+                menu->menu()->setActiveAction(item);
+                break;
+            }
         return true;
     }
 
