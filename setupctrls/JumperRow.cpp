@@ -3,9 +3,24 @@
 #include "JumperAccessible.h"
 #include "TTwoJumper.h"
 
-#include <QCollator>
 #include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
+#include <tuple>
+
+namespace {
+
+// A name read as its words and the number it ends in: A3, A9, A10; CH0 to CH7.
+std::tuple<QString, qulonglong> NameOrder(const QString& name)
+{
+    static const QRegularExpression trailingNumber(QStringLiteral("^(.*?)(\\d+)$"));
+    const QRegularExpressionMatch match = trailingNumber.match(name);
+    if (!match.hasMatch())
+        return {name, 0};
+    return {match.captured(1), match.captured(2).toULongLong()};
+}
+
+} // namespace
 
 QList<TTwoJumper*> JumperRow(const QWidget* parent)
 {
@@ -13,8 +28,6 @@ QList<TTwoJumper*> JumperRow(const QWidget* parent)
     for (QObject* child : parent->children())
         if (auto* jumper = dynamic_cast<TTwoJumper*>(child))
             row.append(jumper);
-    QCollator collator;
-    collator.setNumericMode(true);
     const auto name = [](const TTwoJumper* jumper) {
         const QLabel* label = JumperLabel(jumper);
         return label ? label->text() : QString();
@@ -24,7 +37,7 @@ QList<TTwoJumper*> JumperRow(const QWidget* parent)
         const QString nameB = name(b);
         if (nameA.isEmpty() != nameB.isEmpty())
             return nameB.isEmpty();
-        return collator.compare(nameA, nameB) < 0;
+        return NameOrder(nameA) < NameOrder(nameB);
     });
     return row;
 }
