@@ -42,9 +42,11 @@ private:
     }
 };
 
+// A drop-down list or a menu shows its current item itself.
 bool WantsRing(const QWidget* widget)
 {
-    return widget && !widget->isWindow() && !widget->property("DrawsOwnFocus").toBool();
+    return widget && !widget->isWindow() && widget->window()->windowType() != Qt::Popup
+        && !widget->property("DrawsOwnFocus").toBool();
 }
 
 } // namespace

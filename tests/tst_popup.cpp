@@ -18,6 +18,17 @@ QRect Geometry(const TPopupForm* popup, const char* name)
     return control ? control->geometry() : QRect();
 }
 
+// The main window shown as the program's own, given back when the test ends.
+struct ShownMainForm {
+    TMainForm form{nullptr};
+    ShownMainForm()
+    {
+        Application()->SetMainForm(&form);
+        form.Show();
+    }
+    ~ShownMainForm() { Application()->SetMainForm(nullptr); }
+};
+
 // A place on the main window that lies on no highlight and no popup.
 const QPoint kAwayFromEverything(380, 280);
 
@@ -133,11 +144,9 @@ private slots:
     {
         QFETCH(QString, highlight);
         QFETCH(QStringList, order);
-        TMainForm form(nullptr);
-        Application()->SetMainForm(&form);
-        form.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto* ring = form.Find<TBoardHighlight>(highlight);
+        ShownMainForm shown;
+        QVERIFY(QTest::qWaitForWindowActive(&shown.form));
+        auto* ring = shown.form.Find<TBoardHighlight>(highlight);
         QVERIFY(ring);
         ring->MenuItemClick(ring);
         TPopupForm* popup = ring->Popup();
@@ -154,16 +163,14 @@ private slots:
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QCOMPARE(walked, order);
-        Application()->SetMainForm(nullptr);
     }
 
     // Opened again by Next and Previous after the focus was left on a jumper, the popup takes
     // what is typed next in its box, in place of the address it shows.
     void reopenedPopupTypesIntoItsBox()
     {
-        TMainForm form(nullptr);
-        Application()->SetMainForm(&form);
-        form.Show();
+        ShownMainForm shown;
+        TMainForm& form = shown.form;
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.BaseHighlight->MenuItemClick(form.BaseHighlight);
         TPopupForm* base = form.BaseHighlight->Popup();
@@ -177,7 +184,6 @@ private slots:
         QCOMPARE(form.BaseEdit->selectedText(), form.BaseEdit->Text());
         QTest::keyClicks(form.BaseEdit, "2A8");
         QCOMPARE(form.BaseEdit->Text(), QString("2A8"));
-        Application()->SetMainForm(nullptr);
     }
 
     // Every popup of the description opens tall enough for its memo to show the panel's lines
@@ -192,11 +198,9 @@ private slots:
     void memoShowsTheLinesWhole()
     {
         QFETCH(QString, highlight);
-        TMainForm form(nullptr);
-        Application()->SetMainForm(&form);
-        form.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto* ring = form.Find<TBoardHighlight>(highlight);
+        ShownMainForm shown;
+        QVERIFY(QTest::qWaitForWindowActive(&shown.form));
+        auto* ring = shown.form.Find<TBoardHighlight>(highlight);
         ring->MenuItemClick(ring);
         TPopupForm* popup = ring->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
@@ -204,7 +208,6 @@ private slots:
         QVERIFY(memo->height() >= ring->RadioPanel()->MemoHeight());
         QTRY_COMPARE(memo->verticalScrollBar()->maximum(), 0);
         QVERIFY(QRect(0, 0, TScreen::Width(), TScreen::Height()).contains(popup->OuterRect()));
-        Application()->SetMainForm(nullptr);
     }
 
     void placementFollowsThePanelAndStaysOnScreen_data()

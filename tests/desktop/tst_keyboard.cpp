@@ -2,6 +2,7 @@
 // whole job from the instructions to the copied settings, and the focus as a person sees it.
 #include "DesktopWait.h"
 #include "PixelContrast.h"
+#include "Qt6ctConfig.h"
 #include "ScreenReading.h"
 
 #include <QClipboard>
@@ -22,13 +23,6 @@ QRect ChannelJumper(int channel)
 {
     static const int left[] = {48, 68, 140, 160, 232, 252, 324, 344};
     return QRect(left[channel], 8, 18, 34);
-}
-
-// A palette of qt6ct's, as Debian ships its light and dark schemes.
-QString Qt6ctConfig(bool dark)
-{
-    return QString("[Appearance]\ncustom_palette=true\nstyle=Fusion\ncolor_scheme_path=/usr/share/qt6ct/colors/%1.conf\n")
-        .arg(dark ? "darker" : "simple");
 }
 
 } // namespace
