@@ -42,11 +42,12 @@ private:
     }
 };
 
-// A drop-down list or a menu shows its current item itself.
+// A drop-down list or a menu shows its current item itself; a panel handed the focus for want
+// of a control on it that takes it is no control to be used.
 bool WantsRing(const QWidget* widget)
 {
-    return widget && !widget->isWindow() && widget->window()->windowType() != Qt::Popup
-        && !widget->property("DrawsOwnFocus").toBool();
+    return widget && !widget->isWindow() && widget->focusPolicy() != Qt::NoFocus
+        && widget->window()->windowType() != Qt::Popup && !widget->property("DrawsOwnFocus").toBool();
 }
 
 } // namespace
