@@ -17,6 +17,18 @@ int RoundHalfEven(double value)
     return int(std::nearbyint(value));
 }
 
+// The two pins of a picture w wide along its row and h across it: centres (cx, cy) and
+// (w - cx, cy), radius r.
+struct Pins {
+    int cx, cy, r;
+};
+
+Pins PinsOf(int w, int h)
+{
+    const int t = RoundHalfEven(w / 3.5);
+    return {t + 1, h / 2, std::min(t / 3, RoundHalfEven(h / 4.0))};
+}
+
 } // namespace
 
 TTwoJumper::TTwoJumper(TComponent* owner)
@@ -136,10 +148,7 @@ QImage TTwoJumper::DrawHorizontal(int w, int h) const
     else
         canvas.RoundRect(1, 1, w - 1, h - 1, h / 2, h / 2);
 
-    const int t = RoundHalfEven(w / 3.5);
-    const int cx = t + 1;
-    const int r = std::min(t / 3, RoundHalfEven(h / 4.0));
-    const int cy = h / 2;
+    const auto [cx, cy, r] = PinsOf(w, h);
     canvas.Pen.Style = psClear;
     canvas.Brush = {pinColor_, bsSolid};
     canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
@@ -154,15 +163,17 @@ QImage TTwoJumper::DrawHorizontal(int w, int h) const
 // the body between the pins and its edge, so the picture keeps its size and its outline.
 void TTwoJumper::DrawFocusMark(TCanvas& canvas, int w, int h) const
 {
-    const int t = RoundHalfEven(w / 3.5);
-    const int r = std::min(t / 3, RoundHalfEven(h / 4.0));
-    const int left = t + 1 - r;
-    const int top = h / 2 - r;
+    // The box (x1, y1, x2, y2) that holds both pins.
+    const auto [cx, cy, r] = PinsOf(w, h);
+    const int x1 = cx - r;
+    const int y1 = cy - r;
+    const int x2 = w - cx + r;
+    const int y2 = cy + r;
     canvas.Brush.Style = bsClear;
     canvas.Pen = {clWhite, psSolid};
-    canvas.Rectangle(left - 3, top - 2, w - left + 3, h - top + 2);
+    canvas.Rectangle(x1 - 3, y1 - 2, x2 + 3, y2 + 2);
     canvas.Pen = {clBlack, psSolid};
-    canvas.Rectangle(left - 4, top - 3, w - left + 4, h - top + 3);
+    canvas.Rectangle(x1 - 4, y1 - 3, x2 + 4, y2 + 3);
 }
 
 QImage TTwoJumper::Turned(const QImage& drawing) const
