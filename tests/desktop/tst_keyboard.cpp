@@ -41,6 +41,43 @@ class TestKeyboard : public QObject {
         return seen;
     }
 
+    struct Stop {
+        QString name;
+        QRect place;
+        bool jumper = false;
+    };
+
+    // The popup's panel stops, then its buttons and memo, which stand where the popup's layout
+    // puts them from its bottom edge, each focused and then left by Tab. Inside a box its caret
+    // blinks: only the ring outside it counts there; a jumper's mark is on its picture.
+    static void WalkTheMarks(const QString& caption, int panelHeight, QList<Stop> stops)
+    {
+        QString popup;
+        QVERIFY2(WaitFor([&] { return !(popup = FindWindow(caption)).isEmpty() && ActiveWindow() == popup; }), qPrintable(caption));
+        const QRect client = ClientRect(popup);
+        const int w = client.width();
+        const int h = client.height();
+        stops.append({"Previous", QRect(6, h - 44, 58, 25)});
+        stops.append({"Next", QRect((w - 58) / 2, h - 44, 58, 25)});
+        stops.append({"Done", QRect(w - 64, h - 44, 58, 25)});
+        stops.append({"memo", QRect(6, panelHeight + 1, w - 12, h - 44 - 6 - panelHeight - 1)});
+        for (const Stop& stop : stops) {
+            const QImage focused = Settled(client);
+            Keys({"Tab"});
+            const QRect mark = stop.jumper ? stop.place : stop.place.adjusted(-3, -3, 3, 3);
+            double strongest = 0;
+            QVERIFY2(WaitFor([&] {
+                const QImage unfocused = ScreenArea(client);
+                strongest = 0;
+                for (int y = mark.top(); y <= mark.bottom(); ++y)
+                    for (int x = mark.left(); x <= mark.right(); ++x)
+                        if (stop.jumper || !stop.place.contains(x, y))
+                            strongest = std::max(strongest, ContrastRatio(QColor(focused.pixel(x, y)), QColor(unfocused.pixel(x, y))));
+                return strongest >= 3.0;
+            }), qPrintable(QString("%1, %2: %3:1").arg(caption, stop.name).arg(strongest, 0, 'f', 2)));
+        }
+    }
+
     static QString ActiveWindow() { return Run("xdotool", {"getactivewindow"}).trimmed(); }
 
     static QPoint Origin(const QString& caption) { return ClientRect(FindWindow(caption)).topLeft(); }
@@ -161,7 +198,7 @@ private slots:
         QCOMPARE(QCursor::pos(), parked);
     }
 
-    // Each control of the Base Address popup, focused and then not (Tab has moved on): the two
+    // Each control of both jumper popups, focused and then not (Tab has moved on): the two
     // screenshots differ where its mark is drawn, just outside the control or around a jumper's
     // pins, by at least 3 to 1, in a light theme and a dark one.
     void focusMarks_data()
@@ -176,39 +213,21 @@ private slots:
         QFETCH(QString, theme);
         QVERIFY(Start(theme));
         Keys({"Return"});
-        QString popup;
-        QVERIFY(WaitFor([&] { return !(popup = FindWindow("Base Address")).isEmpty() && ActiveWindow() == popup; }));
-        const QRect client = ClientRect(popup);
-        const int w = client.width();
-        const int h = client.height();
-        // The buttons and the memo stand where the popup's layout puts them from its bottom edge.
-        QList<QPair<QString, QRect>> stops{{"box", QRect(20, 55, 57, 21)}};
+        QList<Stop> stops{{"box", QRect(20, 55, 57, 21)}};
         for (int bit = 3; bit <= 9; ++bit)
-            stops.append({QString("A%1").arg(bit), BaseJumper(bit)});
-        stops.append({"Previous", QRect(6, h - 44, 58, 25)});
-        stops.append({"Next", QRect((w - 58) / 2, h - 44, 58, 25)});
-        stops.append({"Done", QRect(w - 64, h - 44, 58, 25)});
-        stops.append({"memo", QRect(6, 154, w - 12, h - 44 - 6 - 154)});
+            stops.append({QString("A%1").arg(bit), BaseJumper(bit), true});
+        WalkTheMarks("Base Address", 153, stops);
+        if (QTest::currentTestFailed())
+            return;
+        // The theme took: the panel's empty stretch left of its names is dark only in the dark one.
+        const bool dark = RelativeLuminance(QColor(ScreenPixel(Origin("Base Address") + QPoint(6, 30)))) < 0.2;
+        QCOMPARE(dark, theme == "dark");
 
-        // Inside the box its caret blinks: only its ring counts, outside it.
-        for (const auto& [name, place] : stops) {
-            const QImage focused = Settled(client);
-            Keys({"Tab"});
-            QImage unfocused;
-            const bool jumper = name.startsWith('A');
-            const QRect mark = jumper ? place : place.adjusted(-3, -3, 3, 3);
-            const auto markOnly = [&](int x, int y) { return jumper || !place.contains(x, y); };
-            double strongest = 0;
-            QVERIFY2(WaitFor([&] {
-                unfocused = ScreenArea(client);
-                strongest = 0;
-                for (int y = mark.top(); y <= mark.bottom(); ++y)
-                    for (int x = mark.left(); x <= mark.right(); ++x)
-                        if (markOnly(x, y))
-                            strongest = std::max(strongest, ContrastRatio(QColor(focused.pixel(x, y)), QColor(unfocused.pixel(x, y))));
-                return strongest >= 3.0;
-            }), qPrintable(QString("%1: %2:1").arg(name).arg(strongest, 0, 'f', 2)));
-        }
+        Keys({"alt+s", "Down", "Return"});
+        stops = {{"list", QRect(8, 56, 393, 21)}};
+        for (int channel = 0; channel < 8; ++channel)
+            stops.append({QString("CH%1").arg(channel), ChannelJumper(channel), true});
+        WalkTheMarks("Output Channel", 89, stops);
     }
 };
 
