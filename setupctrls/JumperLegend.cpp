@@ -3,6 +3,7 @@
 #include "TTwoJumper.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
