@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "DesktopIdentity.h"
 #include "ExceptionGuard.h"
+#include "FocusRing.h"
 #include "PlatformChoice.h"
 #include "QtOptions.h"
 #include "TApplication.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     TApplication application(argc, argv);
     SetDesktopIdentity();
     InstallAccessibility();
+    ShowKeyboardFocus();
     std::unique_ptr<TMainForm> mainForm;
     Guarded([&] { mainForm = std::make_unique<TMainForm>(nullptr); });
     if (!mainForm)
