@@ -2,6 +2,7 @@
 // photograph, and the popup stays open only while the pointer keeps heading for it.
 #include "BoardFixture.h"
 #include "HeadingFor.h"
+#include "Headway.h"
 #include "ParkedPointer.h"
 #include "TestMain.h"
 
@@ -98,6 +99,42 @@ private slots:
         QFETCH(QPointF, pointer);
         QFETCH(bool, heading);
         QCOMPARE(HeadingFor(QPointF(0, 0), target, pointer), heading);
+    }
+
+    // From (0, 0) toward a target to the right, one look at the pointer every 100 ms: how long
+    // it has made no headway at the last look. Distances run to the target's nearest edge or
+    // corner; headway is two pixels nearer than the nearest the pointer has been.
+    void headway_data()
+    {
+        QTest::addColumn<QList<QPointF>>("looks");
+        QTest::addColumn<int>("without");
+        const auto row = [](const char* name, const QList<QPointF>& looks, int without) {
+            QTest::newRow(name) << looks << without;
+        };
+        row("straight on", {{10, 0}, {20, 0}, {30, 0}}, 0);
+        row("resting", {{0, 0}, {0, 0}, {0, 0}}, 300);
+        row("a 2-pixel jiggle toward it and back", {{2, 0}, {0, 0}, {2, 0}, {0, 0}, {2, 0}}, 400);
+        row("a 2-pixel jiggle across the way", {{0, 2}, {0, -2}, {0, 2}, {0, -2}}, 400);
+        row("a pixel a look: headway every second look", {{1, 0}, {2, 0}, {3, 0}}, 100);
+        row("along the target's edge, no nearer", {{90, 0}, {90, 20}, {90, 40}}, 200);
+        row("away and back, no nearer than before", {{20, 0}, {0, 0}, {-20, 0}, {0, 0}, {21, 0}}, 400);
+        row("away and back, nearer than ever", {{-30, 0}, {-10, 0}, {0, 0}, {2, 0}}, 0);
+        row("toward its corner", {{20, -20}, {40, -40}, {60, -60}}, 0);
+        row("past its corner, as near as before", {{60, -90}, {100, -106.6}}, 100);
+        row("inside it", {{120, 0}, {130, 0}}, 100);
+    }
+
+    void headway()
+    {
+        QFETCH(QList<QPointF>, looks);
+        QFETCH(int, without);
+        using std::chrono::milliseconds;
+        const QRectF target(100, -50, 50, 100);
+        Headway headway(target, QPointF(0, 0), milliseconds(0));
+        milliseconds last{};
+        for (int i = 0; i < looks.size(); ++i)
+            last = headway.Without(looks[i], milliseconds(100 * (i + 1)));
+        QCOMPARE(int(last.count()), without);
     }
 
     // From either ring of the group, at a steady pace, all the way: open on the way and
