@@ -237,9 +237,9 @@ bool TPopupForm::OnOwnWindow(QPoint pos) const
     });
 }
 
-bool TPopupForm::IsOwnDropDown(const QObject* object) const
+bool TPopupForm::IsOwnWindow(const QObject* object, Qt::WindowType type) const
 {
-    return object != this && object->isWidgetType() && static_cast<const QWidget*>(object)->windowType() == Qt::Popup && OwnsWidget(object);
+    return object != this && object->isWidgetType() && static_cast<const QWidget*>(object)->windowType() == type && OwnsWidget(object);
 }
 
 // Headway toward the popup is counted from where the pointer is as it leaves the ring.
@@ -346,7 +346,9 @@ bool TPopupForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter && watched->isWidgetType() && !OwnsWidget(watched))
         Take(PopupInput::PopupLeft);
-    else if (event->type() == QEvent::Hide && IsOwnDropDown(watched))
+    else if (event->type() == QEvent::Hide && IsOwnWindow(watched, Qt::Popup))
         Take(PopupInput::OwnWindowClosed);
+    else if (event->type() == QEvent::Hide && IsOwnWindow(watched, Qt::ToolTip))
+        Take(PopupInput::PopupLeft); // a tool tip gone from under the pointer leaves it where it was
     return TForm::eventFilter(watched, event);
 }

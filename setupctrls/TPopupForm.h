@@ -72,7 +72,7 @@ private:
     void Take(PopupInput input);
     PopupPointer ReadPointer(PopupInput input);
     bool OnOwnWindow(QPoint pos) const;
-    bool IsOwnDropDown(const QObject* object) const;
+    bool IsOwnWindow(const QObject* object, Qt::WindowType type) const;
     bool Stalled(QPoint pos);
     void Carry(const PopupStep& step);
     void TellTheOthers(PopupState before);

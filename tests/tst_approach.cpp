@@ -4,7 +4,11 @@
 #include "HeadingFor.h"
 #include "Headway.h"
 #include "ParkedPointer.h"
+#include "TButton.h"
 #include "TestMain.h"
+
+#include <QMenu>
+#include <QToolTip>
 
 namespace {
 
@@ -267,6 +271,61 @@ private slots:
         QCursor::setPos(popup->OuterRect().topLeft() - QPoint(20, 20));
         QTRY_VERIFY(!popup->isVisible());
         QVERIFY(!board.owner->Entered());
+    }
+
+    // Pinned by arriving, the popup holds a pointer on a window of its own beyond its frame: a
+    // menu, or a tool tip. A choice in the menu leaves the popup pinned for good; a tool tip
+    // that goes from under the pointer leaves it outside, and the popup closes.
+    void ownWindowsBeyondTheFrame_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("a menu, a choice made in it") << true;
+        QTest::newRow("a tool tip, gone") << false;
+    }
+
+    void ownWindowsBeyondTheFrame()
+    {
+        QFETCH(bool, menu);
+        Board board;
+        QVERIFY(board.fixture.Show());
+        TPopupForm* popup = board.Open(board.owner);
+        QVERIFY(popup);
+        MoveInSteps(CentreOf(board.owner), CentreOf(popup));
+        QTRY_VERIFY(popup->CloseOnLeave());
+        auto* done = popup->Find<TButton>(u"DoneButton");
+        const QPoint beyond = popup->OuterRect().bottomLeft() + QPoint(10, 20);
+        QMenu* own = nullptr;
+        QAction* choice = nullptr;
+        if (menu) {
+            own = new QMenu(done);
+            choice = own->addAction("Choice");
+            own->popup(beyond);
+        } else {
+            QToolTip::showText(beyond, "A tip", done);
+        }
+        const auto shownWindow = [&]() -> QWidget* {
+            const Qt::WindowType type = menu ? Qt::Popup : Qt::ToolTip;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->windowType() == type)
+                    return window;
+            return nullptr;
+        };
+        QWidget* window = nullptr;
+        QTRY_VERIFY((window = shownWindow()));
+        QVERIFY(!popup->OuterRect().intersects(window->geometry()));
+
+        QCursor::setPos(window->geometry().center());
+        QTRY_VERIFY(!popup->underMouse());
+        QVERIFY2(popup->isVisible(), "a window of its own is part of the popup");
+        if (menu) {
+            QTest::mouseClick(own, Qt::LeftButton, {}, own->actionGeometry(choice).center());
+            QTRY_VERIFY(!own->isVisible());
+            QTRY_COMPARE(int(popup->State()), int(PopupState::Pinned));
+            QVERIFY(popup->isVisible());
+        } else {
+            QToolTip::hideText();
+            QTRY_VERIFY2(!popup->isVisible(), "the tool tip gone from under the pointer leaves it outside the popup");
+        }
     }
 };
 
