@@ -17,7 +17,7 @@ enum class PopupState {
 enum class PopupInput {
     RingEntered,           // the pointer came onto the ring or a twin's
     RingLeft,              // ... and left it
-    PointerSample,         // a look at the pointer while it is followed or on the frame
+    PointerSample,         // a look at the pointer while it is followed, on the frame, or held there by a button
     PopupEntered,          // the pointer came into the popup's client area
     PopupLeft,             // ... and left it
     OwnWindowClosed,       // a drop-down list or menu of the popup's closed, a choice made in it or not
