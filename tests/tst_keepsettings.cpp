@@ -1,6 +1,7 @@
 #include "AnsweredMessageBoxes.h"
 #include "IoportsFixture.h"
 #include "MachinePorts.h"
+#include "MessageText.h"
 #include "ParkedPointer.h"
 #include "PdfTools.h"
 #include "RejectedAddresses.h"
@@ -117,6 +118,13 @@ class TestKeepSettings : public QObject {
 
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<QTemporaryDir> folder;
+
+    // The sheet's text as saved; none while the box holds no address.
+    QStringList SheetLines()
+    {
+        const QString file = SaveSheet();
+        return QFile::exists(file) ? PdfTools::Lines(file) : QStringList();
+    }
 
     QString SaveSheet()
     {
@@ -277,6 +285,65 @@ private slots:
         form->SaveSettingsSheet1->Click();
         QVERIFY(asked);
         QCOMPARE(PdfTools::Pages(folder->filePath("sheet.pdf")), 1);
+    }
+
+    // A page pasted into the box is quoted by its start, an ellipsis and its length wherever the
+    // window repeats it: in tool tips, on the clipboard and on the sheet.
+    void longPasteIsQuotedShortened_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("copiedLine"); // the line of the copied text that names it
+        QTest::newRow("no address") << QString("3FO").repeated(3334) << R"("3FO3FO3FO3FO3FO3FO3FO3FO3FO3FO3F…" (10002 characters))"
+                                    << "QX-7700 jumper settings: none, as the Base Address box holds no address: "
+                                       R"("3FO3FO3FO3FO3FO3FO3FO3FO3FO3FO3F…" (10002 characters) is not hexadecimal)";
+        QTest::newRow("an address after many zeros") << QString(9997, u'0') + "2A9"
+                                                     << R"("00000000000000000000000000000000…" (10000 characters))"
+                                                     << R"(Base address: "00000000000000000000000000000000…" (10000 characters) as typed, set as 2A8)";
+    }
+
+    void longPasteIsQuotedShortened()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, quoted);
+        QFETCH(QString, copiedLine);
+        const AnsweredMessageBoxes answers([](const QString&, const QString&, unsigned) { return IDOK; });
+        Paste(form->BaseEdit, pasted);
+        form->CopySettings1->Click();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(copiedLine), qPrintable(copied));
+        const QStringList echoes{form->BaseEdit->toolTip(), form->BaseLabelFeedback->toolTip(),
+                                 form->BaseLabelOverlap->toolTip(), copied, SheetLines().join(u' ')};
+        for (const QString& echo : echoes)
+            QVERIFY2(echo.size() < 600 && !echo.contains(pasted.left(kQuotedWhole + 1)), qPrintable(echo.left(600)));
+        QVERIFY2(echoes.filter(quoted).size() >= 2, qPrintable(echoes.join(" | ").left(2000)));
+    }
+
+    // Save and Print refuse a page pasted into the box, and a file name as long as a path may
+    // be is named shortened where it could not be written.
+    void longValuesInMessagesAreShortened()
+    {
+        QStringList messages;
+        const AnsweredMessageBoxes answers([&](const QString& text, const QString&, unsigned) {
+            messages.append(text);
+            return IDOK;
+        });
+        const QString pasted = QString("3FO").repeated(3334);
+        Paste(form->BaseEdit, pasted);
+        form->SaveSettingsSheet1->Click();
+        form->PrintSettingsSheet1->Click();
+        Paste(form->BaseEdit, "2A8");
+        const QString file = folder->filePath(QStringList(15, QString(200, u'x')).join(u'/') + "/sheet.pdf");
+        form->AskSheetFileName = [&](const QString&) { return file; };
+        form->SaveSettingsSheet1->Click();
+
+        const QString refusal = R"(, as the Base Address box holds no address: "3FO3FO3FO3FO3FO3FO3FO3FO3FO3FO3F…" )"
+                                R"((10002 characters) is not hexadecimal)";
+        QCOMPARE(messages.size(), 3);
+        QVERIFY2(messages[0].startsWith("The settings sheet is not saved" + refusal), qPrintable(messages[0]));
+        QVERIFY2(messages[1].startsWith("The settings sheet is not printed" + refusal), qPrintable(messages[1]));
+        QCOMPARE(messages[2], "The settings sheet could not be saved to " + Quoted(file) + ": no such file or directory.");
+        QVERIFY(messages[2].size() < 200);
     }
 
     // Cancelled in the dialog, in the folder it opened in, where a sheet would have gone.
