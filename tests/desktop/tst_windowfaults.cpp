@@ -58,6 +58,16 @@ int StackPlace(const QMap<qulonglong, int>& places, const QString& window)
     return places.value(window.toULongLong(), -1);
 }
 
+// Anything drawn on an area's background: more than one colour in it.
+bool HasText(const QImage& area)
+{
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (area.pixel(x, y) != area.pixel(0, 0))
+                return true;
+    return false;
+}
+
 QString TransientFor(const QString& window)
 {
     const QString line = Run("xprop", {"-id", window, "WM_TRANSIENT_FOR"});
@@ -195,6 +205,7 @@ private slots:
         Keys({"O"});
         QVERIFY2(WaitFor([&] { return PanelArea(overlapLine) != lineFor3F; }), "the overlap line says nothing of the slip");
         const QImage lineForSlip = PanelArea(overlapLine);
+        QVERIFY2(HasText(lineForSlip), "the overlap line went blank");
         QCOMPARE(JumpersShown(), QString("OOOCCCC"));
         QCOMPARE(PanelArea(note), noteFor3F);
 
