@@ -5,17 +5,18 @@
 #include <QString>
 #include <QStringView>
 
-#include <array>
+#include <vector>
 #include <optional>
 
-// Index 0 is jumper A3, index 6 is jumper A9; true means the jumper is fitted.
-using BaseJumperStates = std::array<bool, kBaseJumperCount>;
+// Index 0 is the address row's first jumper (A3), one for each of its jumpers; true means the
+// jumper is fitted.
+using BaseJumperStates = std::vector<bool>;
 // Index k is jumper CHk; true means the jumper is fitted.
-using ChannelJumperArray = std::array<bool, kChannelJumperCount>;
+using ChannelJumperArray = std::vector<bool>;
 
 struct DecodedBaseAddress {
     quint32 value;            // the number typed, all 32 bits of it
-    quint32 address;          // always within kBaseAddressMask
+    quint32 address;          // always within the card's BaseAddressMask()
     QString feedback;         // empty when the text already names the address the card will use
     BaseJumperStates closed;
 };
@@ -30,5 +31,5 @@ QString Hex(quint32 value);
 // Returns nullopt unless text is plain hexadecimal that fits in 32 bits.
 std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text);
 QString EncodeBaseAddress(const BaseJumperStates& closed);
-// itemIndex is the selected channel 0..7, or -1 for none (every jumper open).
+// itemIndex is the selected channel, from 0, or -1 for none (every jumper open).
 ChannelJumperArray ChannelJumperStates(int itemIndex);

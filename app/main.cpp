@@ -5,8 +5,9 @@
 #include "FocusRing.h"
 #include "PlatformChoice.h"
 #include "QtOptions.h"
+#include "CardWindow.h"
 #include "TApplication.h"
-#include "TMainForm.h"
+#include "TForm.h"
 
 #include <cstdio>
 #include <memory>
@@ -33,10 +34,10 @@ int main(int argc, char* argv[])
     SetDesktopIdentity();
     InstallAccessibility();
     ShowKeyboardFocus();
-    std::unique_ptr<TMainForm> mainForm;
-    Guarded([&] { mainForm = std::make_unique<TMainForm>(nullptr); });
+    std::unique_ptr<CardWindow> mainForm;
+    Guarded([&] { mainForm = CreateCardWindow(); });
     if (!mainForm)
         return 1;
-    application.SetMainForm(mainForm.get());
+    application.SetMainForm(&mainForm->Window());
     return application.Run();
 }
