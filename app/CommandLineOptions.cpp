@@ -121,16 +121,16 @@ Options::Options()
     : help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."))
     , version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version."))
     , address(QStringLiteral("address"),
-              QStringLiteral("Shows which of the jumpers %1 to fit for the base address <hex>, such as 2A8 or 0x2A8, "
+              QStringLiteral("Shows which of the jumpers %1 to fit for the base address <hex>, such as %2 or 0x%2, "
                              "and the address the card takes instead when it cannot take that one; warns when its "
                              "ports are commonly in use or claimed in this machine's /proc/ioports or the --ioports "
                              "listing.")
-                  .arg(JumperNames(TheCard().baseJumpers)),
+                  .arg(JumperNames(TheCard().baseJumpers), ExampleAddress(TheCard())),
               QStringLiteral("hex"))
     , jumpers(QStringLiteral("jumpers"),
               QStringLiteral("Shows the base address that the fitted jumpers <list> give: names from %1 in any "
-                             "letter case, separated by commas, such as A3,A5,A9; an empty list means none is fitted.")
-                  .arg(JumperNames(TheCard().baseJumpers)),
+                             "letter case, separated by commas, such as %2; an empty list means none is fitted.")
+                  .arg(JumperNames(TheCard().baseJumpers), ExampleJumperList(TheCard().baseJumpers)),
               QStringLiteral("list"))
     , channel(QStringLiteral("channel"),
               QStringLiteral("Shows which of the jumpers %1 to fit for the A/D channel <number>, %2.")
@@ -216,7 +216,8 @@ BaseJumperStates ParseFittedJumpers(const QString& list)
     if (list.trimmed().isEmpty())
         return closed;
     const QString accepted =
-        QStringLiteral("name the fitted ones from %1, separated by commas, such as A3,A5,A9").arg(JumperNames(TheCard().baseJumpers));
+        QStringLiteral("name the fitted ones from %1, separated by commas, such as %2")
+            .arg(JumperNames(TheCard().baseJumpers), ExampleJumperList(TheCard().baseJumpers));
     for (const QString& item : list.split(u',')) {
         const QString name = item.trimmed();
         const std::optional<int> index = BaseJumperIndex(name);

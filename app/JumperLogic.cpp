@@ -1,5 +1,7 @@
 #include "JumperLogic.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr qsizetype kMaxSignificantHexDigits = 8;
@@ -53,6 +55,25 @@ std::optional<quint64> HexNumber(QStringView text, qsizetype maxDigits)
 QString Hex(quint32 value)
 {
     return QString::number(value, 16).toUpper();
+}
+
+QString ExampleAddress(const CardFacts& card)
+{
+    quint32 address = 0;
+    for (int i = 0; i < card.baseJumpers.count; i += 2)
+        address |= 1u << (card.LowestBaseAddressBit() + i);
+    return Hex(address);
+}
+
+QString ExampleJumperList(const JumperRow& row)
+{
+    QStringList names;
+    for (int index : {0, 2, row.count - 1}) {
+        const QString name = JumperName(row, index);
+        if (index < row.count && !names.contains(name))
+            names.append(name);
+    }
+    return names.join(u',');
 }
 
 std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text)

@@ -28,6 +28,11 @@ bool IsHexDigit(QChar c);
 std::optional<quint64> HexNumber(QStringView text, qsizetype maxDigits);
 // Upper-case hexadecimal digits, no leading zeros, at least one digit: the way addresses are written.
 QString Hex(quint32 value);
+// An address the card can take, for texts that give one as an example: the bit of every other
+// jumper of the address row set, from its lowest; "2A8" for a row A3 to A9.
+QString ExampleAddress(const CardFacts& card);
+// Jumpers of a row, for texts that give a list as an example: its first, third and last; "A3,A5,A9".
+QString ExampleJumperList(const JumperRow& row);
 // Returns nullopt unless text is plain hexadecimal that fits in 32 bits.
 std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text);
 QString EncodeBaseAddress(const BaseJumperStates& closed);

@@ -41,6 +41,8 @@ private slots:
     void encodeDecodeRoundTrip();
     void channelJumpers_data();
     void channelJumpers();
+    void examples_data();
+    void examples();
 };
 
 void TestJumperLogic::decodeValid_data()
@@ -144,6 +146,31 @@ void TestJumperLogic::channelJumpers()
     QFETCH(int, index);
     QFETCH(QString, jumpers);
     QCOMPARE(Pattern(ChannelJumperStates(index)), jumpers);
+}
+
+// The help's and the faults' examples follow the card's rows: an address the card takes as
+// typed, and a list from the row's own names.
+void TestJumperLogic::examples_data()
+{
+    QTest::addColumn<int>("lowestBit");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("A3 to A9") << 3 << 7 << "2A8" << "A3,A5,A9";
+    QTest::newRow("six from A4") << 4 << 6 << "150" << "A4,A6,A9";
+    QTest::newRow("two jumpers") << 8 << 2 << "100" << "A8,A9";
+    QTest::newRow("one jumper") << 5 << 1 << "20" << "A5";
+}
+
+void TestJumperLogic::examples()
+{
+    QFETCH(int, lowestBit);
+    QFETCH(int, count);
+    QFETCH(QString, address);
+    QFETCH(QString, list);
+    const CardFacts card{QStringLiteral("card"), {QStringLiteral("A"), lowestBit, count}, {QStringLiteral("CH"), 0, 8}, {}};
+    QCOMPARE(ExampleAddress(card), address);
+    QCOMPARE(ExampleJumperList(card.baseJumpers), list);
 }
 
 QTEST_APPLESS_MAIN(TestJumperLogic)
