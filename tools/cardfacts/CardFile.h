@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CardFacts.h"
+#include "DescriptionEntry.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+// A card's facts as its folder writes them once, in card.json:
+//   {"name": "QX-7700",
+//    "addressRow": {"prefix": "A", "first": 3, "count": 7, "panel": "BasePanel"},
+//    "channelRow": {"prefix": "CH", "first": 0, "count": 8, "panel": "ChanPanel", "list": "CHCombo"},
+//    "reservedChannels": [{"channel": 7, "use": "the card's temperature sensor"}]}
+// with the description's entries that show each row: the panel holding its jumpers and their
+// labels, and the channel row's list.
+struct CardFile {
+    CardFacts facts;
+    QString addressPanel;
+    QString channelPanel;
+    QString channelList;
+};
+
+// Throws std::invalid_argument naming the member at fault ("channelRow, count: ...").
+CardFile ParseCardFile(const QByteArray& json);
+
+// Throws the description's own fault (DescriptionFault.h) where the description shows the card
+// otherwise than its facts say: another name, a row's jumpers or labels, the list's length.
+void CheckDescriptionShows(const CardFile& card, const std::vector<DescriptionEntry>& entries);
+
+// The C++ that defines TheCard() as these facts.
+QByteArray TheCardSource(const CardFacts& facts);
