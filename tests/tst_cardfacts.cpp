@@ -1,6 +1,7 @@
 #include "CardFile.h"
 #include "DescriptionFile.h"
 #include "TestMain.h"
+#include "WindowSource.h"
 
 #include <stdexcept>
 
@@ -9,25 +10,34 @@ namespace {
 // A card of two address jumpers and two channels, shown as a description shows a card.
 const QByteArray kCard = R"({
     "name": "QX-1",
-    "addressRow": {"prefix": "A", "first": 3, "count": 2, "panel": "AddressPanel"},
-    "channelRow": {"prefix": "CH", "first": 0, "count": 2, "panel": "ChannelPanel", "list": "ChannelList"},
+    "addressRow": {"prefix": "A", "first": 3, "count": 2, "panel": "AddressPanel", "jumpers": "J",
+                   "box": "Box", "actual": "Actual", "overlap": "Overlap", "ports": "Ports"},
+    "channelRow": {"prefix": "CH", "first": 0, "count": 2, "panel": "ChannelPanel", "jumpers": "C",
+                   "list": "ChannelList", "reserved": "Reserved"},
     "reservedChannels": [{"channel": 1, "use": "the sensor"}]
 })";
 
 const QByteArray kDescription = R"([
     {"name": "Form", "class": "TMainForm"},
     {"name": "AddressPanel", "class": "TRadioPanel", "parent": "Form"},
-    {"name": "J3", "class": "TTwoJumper", "parent": "AddressPanel"},
-    {"name": "J4", "class": "TTwoJumper", "parent": "AddressPanel"},
+    {"name": "J3", "class": "TTwoJumper", "parent": "AddressPanel", "events": {"OnClick": "AddressJumperClick"}},
+    {"name": "J4", "class": "TTwoJumper", "parent": "AddressPanel", "events": {"OnClick": "AddressJumperClick"}},
+    {"name": "Box", "class": "TEdit", "parent": "AddressPanel", "events": {"OnChange": "BoxChange"}},
+    {"name": "Actual", "class": "TLabel", "parent": "AddressPanel"},
+    {"name": "Overlap", "class": "TLabel", "parent": "AddressPanel"},
+    {"name": "Ports", "class": "TLabel", "parent": "AddressPanel"},
     {"name": "L3", "class": "TLabel", "parent": "AddressPanel", "properties": [{"Caption": "A3"}]},
     {"name": "L4", "class": "TLabel", "parent": "AddressPanel", "properties": [{"Caption": "A4"}]},
     {"name": "ChannelPanel", "class": "TRadioPanel", "parent": "Form"},
-    {"name": "C0", "class": "TTwoJumper", "parent": "ChannelPanel"},
-    {"name": "C1", "class": "TTwoJumper", "parent": "ChannelPanel"},
+    {"name": "C0", "class": "TTwoJumper", "parent": "ChannelPanel", "events": {"OnClick": "ChannelJumperClick"}},
+    {"name": "C1", "class": "TTwoJumper", "parent": "ChannelPanel", "events": {"OnClick": "ChannelJumperClick"}},
+    {"name": "Reserved", "class": "TLabel", "parent": "ChannelPanel"},
     {"name": "K0", "class": "TLabel", "parent": "ChannelPanel", "properties": [{"Caption": "CH0"}]},
     {"name": "K1", "class": "TLabel", "parent": "ChannelPanel", "properties": [{"Caption": "CH1"}]},
-    {"name": "ChannelList", "class": "TComboBox", "parent": "ChannelPanel", "properties": [{"Items": ["0", "1"]}]},
+    {"name": "ChannelList", "class": "TComboBox", "parent": "ChannelPanel", "properties": [{"Items": ["0", "1"]}],
+     "events": {"OnChange": "ListChange"}},
     {"name": "Other", "class": "TComboBox", "parent": "Form"},
+    {"name": "Quit", "class": "TMenuItem", "events": {"OnClick": "QuitClick"}},
     {"name": "Sup", "class": "TSetupSupporter", "properties": [{"CardNameA": "QX-1"}]}
 ])";
 
@@ -83,7 +93,7 @@ private slots:
                                         << "Card facts: addressRow, first: no whole number from 0 to 15";
         QTest::newRow("no prefix") << QByteArray("\"prefix\": \"CH\"") << QByteArray("\"prefix\": 7")
                                    << "Card facts: channelRow, prefix: no text";
-        QTest::newRow("no list") << QByteArray(", \"list\": \"ChannelList\"") << QByteArray()
+        QTest::newRow("no list") << QByteArray("\"list\": \"ChannelList\", ") << QByteArray()
                                  << "Card facts: channelRow, list: not given";
         QTest::newRow("reserved beyond the row") << QByteArray("\"channel\": 1") << QByteArray("\"channel\": 2")
                                                  << "Card facts: reservedChannels 1, channel: no whole number from 0 to 1";
@@ -121,7 +131,12 @@ private slots:
         QTest::newRow("list of another class") << Replaced(kCard, "\"list\": \"ChannelList\"", "\"list\": \"C0\"") << kDescription
                                                << "Board description: C0: a TTwoJumper, where the card's facts want a TComboBox";
         QTest::newRow("list outside the row") << Replaced(kCard, "\"list\": \"ChannelList\"", "\"list\": \"Other\"") << kDescription
-                                              << "Board description: Other: not in ChannelPanel, the channel row's panel";
+                                              << "Board description: Other: not in ChannelPanel, its row's panel";
+        QTest::newRow("jumper of another panel") << kCard << Replaced(kDescription, "\"J4\", \"class\": \"TTwoJumper\", \"parent\": \"AddressPanel\"",
+                                                                         "\"J4\", \"class\": \"TTwoJumper\", \"parent\": \"ChannelPanel\"")
+                                                 << "Board description: AddressPanel: 1 jumpers, where the card's row A has 2";
+        QTest::newRow("jumper of another name") << Replaced(kCard, "\"jumpers\": \"J\"", "\"jumpers\": \"Jumper\"") << kDescription
+                                                << "Board description: Jumper3: no such entry, which the card's facts name";
         QTest::newRow("an item fewer") << kCard << Replaced(kDescription, "[\"0\", \"1\"]", "[\"0\"]")
                                        << "Board description: ChannelList, property Items: 1 items, where the card has 2 channels";
     }
@@ -132,6 +147,50 @@ private slots:
         QFETCH(QByteArray, description);
         QFETCH(QString, fault);
         QCOMPARE(FaultOf([&] { CheckDescriptionShows(ParseCardFile(card), ParseDescription(description)); }), fault);
+    }
+
+    // Each handler the description names is bound: a row's part's to the row's behaviour, any
+    // other to the window's method of that name; the rows get their parts by name.
+    void windowTakesItsFieldsRowsAndHandlers()
+    {
+        const WindowSource window = WriteWindowSource(ParseCardFile(kCard), ParseDescription(kDescription));
+        for (const char* field : {"TEdit* Box = nullptr;", "TMenuItem* Quit = nullptr;", "class TTwoJumper;"})
+            QVERIFY2(window.header.contains(field), field);
+        QVERIFY(!window.header.contains("Form = nullptr"));
+        for (const char* line : {
+                 "BindField(form, J4, u\"J4\");",
+                 "addressRow_.Bind({Box, {J3, J4}, Actual, Overlap, Ports});",
+                 "channelRow_.Bind({ChannelList, {C0, C1}, Reserved});",
+                 "{u\"AddressJumperClick\"_s, [this](TComponent*) { addressRow_.JumperClicked(); }},",
+                 "{u\"BoxChange\"_s, [this](TComponent*) { addressRow_.BoxChanged(); }},",
+                 "{u\"ChannelJumperClick\"_s, [this](TComponent* sender) { channelRow_.JumperClicked(*sender); }},",
+                 "{u\"ListChange\"_s, [this](TComponent*) { channelRow_.ListChanged(); }},",
+                 "{u\"QuitClick\"_s, handler(&TMainForm::QuitClick)},",
+             })
+            QVERIFY2(window.source.contains(line), line);
+        QVERIFY(!window.source.contains("Entered"));
+    }
+
+    void faultsOfTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("box unbound") << Replaced(kDescription, ", \"events\": {\"OnChange\": \"BoxChange\"}", "")
+                                     << "Board description: Box: binds no OnChange, by which its row keeps in step";
+        QTest::newRow("jumpers of two handlers") << Replaced(kDescription, "\"J4\", \"class\": \"TTwoJumper\", \"parent\": \"AddressPanel\", \"events\": {\"OnClick\": \"AddressJumperClick\"",
+                                                          "\"J4\", \"class\": \"TTwoJumper\", \"parent\": \"AddressPanel\", \"events\": {\"OnClick\": \"ChannelJumperClick\"")
+                                                 << "Board description: C0, event OnClick: ChannelJumperClick serves another part of a row";
+        QTest::newRow("one handler for two parts") << Replaced(kDescription, "\"OnChange\": \"ListChange\"", "\"OnChange\": \"BoxChange\"")
+                                                   << "Board description: ChannelList, event OnChange: BoxChange serves another part of a row";
+        QTest::newRow("no handler's name") << Replaced(kDescription, "\"QuitClick\"", "\"Quit Click\"")
+                                           << "Board description: Quit, event OnClick: no name a window's handler can take";
+    }
+
+    void faultsOfTheWindow()
+    {
+        QFETCH(QByteArray, description);
+        QFETCH(QString, fault);
+        QCOMPARE(FaultOf([&] { WriteWindowSource(ParseCardFile(kCard), ParseDescription(description)); }), fault);
     }
 
     // Texts reach the C++ as C++ reads them back: quotes, backslashes and letters beyond ASCII.

@@ -95,6 +95,12 @@ const DescriptionEntry& Entry(const std::vector<DescriptionEntry>& entries, cons
     return *entry;
 }
 
+void CheckIn(const DescriptionEntry& entry, const QString& panel)
+{
+    if (entry.parent != panel)
+        DescriptionFault(entry.name, QString("not in %1, its row's panel").arg(panel));
+}
+
 QVariant Property(const DescriptionEntry& entry, QLatin1StringView name)
 {
     for (const DescriptionEntry::Property& property : entry.properties)
@@ -103,14 +109,14 @@ QVariant Property(const DescriptionEntry& entry, QLatin1StringView name)
     return {};
 }
 
-// The panel holds one jumper for each of the row's and a label naming each.
-void CheckRowShown(const JumperRow& row, const QString& panel, const std::vector<DescriptionEntry>& entries)
+// The panel holds the row's jumpers, by their names, no other jumper, and a label naming each.
+void CheckRowShown(const JumperRow& row, const CardFile::Shown& shown, const std::vector<DescriptionEntry>& entries)
 {
-    Entry(entries, panel, "TRadioPanel");
+    Entry(entries, shown.panel, "TRadioPanel");
     std::vector<QString> captions;
     int jumpers = 0;
     for (const DescriptionEntry& entry : entries) {
-        if (entry.parent != panel)
+        if (entry.parent != shown.panel)
             continue;
         if (entry.className == "TTwoJumper"_L1)
             ++jumpers;
@@ -118,10 +124,12 @@ void CheckRowShown(const JumperRow& row, const QString& panel, const std::vector
             captions.push_back(Property(entry, "Caption"_L1).toString());
     }
     if (jumpers != row.count)
-        DescriptionFault(panel, QString("%1 jumpers, where the card's row %2 has %3").arg(jumpers).arg(row.prefix).arg(row.count));
-    for (int n = 0; n < row.count; ++n)
+        DescriptionFault(shown.panel, QString("%1 jumpers, where the card's row %2 has %3").arg(jumpers).arg(row.prefix).arg(row.count));
+    for (int n = 0; n < row.count; ++n) {
         if (std::find(captions.begin(), captions.end(), JumperName(row, n)) == captions.end())
-            DescriptionFault(panel, QString("no label %1").arg(JumperName(row, n)));
+            DescriptionFault(shown.panel, QString("no label %1").arg(JumperName(row, n)));
+        CheckIn(Entry(entries, JumperEntry(shown, row, n), "TTwoJumper"), shown.panel);
+    }
 }
 
 // A C++ string literal of the text, for QStringLiteral.
@@ -155,17 +163,23 @@ CardFile ParseCardFile(const QByteArray& json)
         Fault(QString("line %1").arg(json.left(error.offset).count('\n') + 1), error.errorString());
     const QJsonObject card = Members(document.object(), document.isObject() ? QString() : "the file",
         {"name"_L1, "addressRow"_L1, "channelRow"_L1, "reservedChannels"_L1});
-    const QJsonObject address = Members(card.value("addressRow"_L1), "addressRow", {"prefix"_L1, "first"_L1, "count"_L1, "panel"_L1});
-    const QJsonObject channel
-        = Members(card.value("channelRow"_L1), "channelRow", {"prefix"_L1, "first"_L1, "count"_L1, "panel"_L1, "list"_L1});
+    const QJsonObject address = Members(card.value("addressRow"_L1), "addressRow",
+        {"prefix"_L1, "first"_L1, "count"_L1, "panel"_L1, "jumpers"_L1, "box"_L1, "actual"_L1, "overlap"_L1, "ports"_L1});
+    const QJsonObject channel = Members(card.value("channelRow"_L1), "channelRow",
+        {"prefix"_L1, "first"_L1, "count"_L1, "panel"_L1, "jumpers"_L1, "list"_L1, "reserved"_L1});
     CardFile file;
     file.facts.name = Text(card, "name"_L1, {});
     file.facts.baseJumpers = Row(address, "addressRow", kAddressLines - 1);
     file.facts.channelJumpers = Row(channel, "channelRow", 255);
     file.facts.reservedChannels = Reserved(card.value("reservedChannels"_L1), file.facts.channelJumpers);
-    file.addressPanel = Text(address, "panel"_L1, "addressRow");
-    file.channelPanel = Text(channel, "panel"_L1, "channelRow");
-    file.channelList = Text(channel, "list"_L1, "channelRow");
+    file.address = {Text(address, "panel"_L1, "addressRow"), Text(address, "jumpers"_L1, "addressRow")};
+    file.box = Text(address, "box"_L1, "addressRow");
+    file.actual = Text(address, "actual"_L1, "addressRow");
+    file.overlap = Text(address, "overlap"_L1, "addressRow");
+    file.ports = Text(address, "ports"_L1, "addressRow");
+    file.channel = {Text(channel, "panel"_L1, "channelRow"), Text(channel, "jumpers"_L1, "channelRow")};
+    file.list = Text(channel, "list"_L1, "channelRow");
+    file.reserved = Text(channel, "reserved"_L1, "channelRow");
     return file;
 }
 
@@ -177,15 +191,23 @@ void CheckDescriptionShows(const CardFile& card, const std::vector<DescriptionEn
             DescriptionFault(QString("%1, property CardNameA").arg(entry.name),
                 QString("\"%1\", where the card's facts name it \"%2\"").arg(name.toString(), card.facts.name));
     }
-    CheckRowShown(card.facts.baseJumpers, card.addressPanel, entries);
-    CheckRowShown(card.facts.channelJumpers, card.channelPanel, entries);
-    const DescriptionEntry& list = Entry(entries, card.channelList, "TComboBox");
-    if (list.parent != card.channelPanel)
-        DescriptionFault(list.name, QString("not in %1, the channel row's panel").arg(card.channelPanel));
+    CheckRowShown(card.facts.baseJumpers, card.address, entries);
+    CheckIn(Entry(entries, card.box, "TEdit"), card.address.panel);
+    for (const QString& label : {card.actual, card.overlap, card.ports})
+        CheckIn(Entry(entries, label, "TLabel"), card.address.panel);
+    CheckRowShown(card.facts.channelJumpers, card.channel, entries);
+    const DescriptionEntry& list = Entry(entries, card.list, "TComboBox");
+    CheckIn(list, card.channel.panel);
+    CheckIn(Entry(entries, card.reserved, "TLabel"), card.channel.panel);
     const qsizetype items = Property(list, "Items"_L1).toList().size();
     if (items != card.facts.channelJumpers.count)
         DescriptionFault(QString("%1, property Items").arg(list.name),
             QString("%1 items, where the card has %2 channels").arg(items).arg(card.facts.channelJumpers.count));
+}
+
+QString JumperEntry(const CardFile::Shown& shown, const JumperRow& row, int index)
+{
+    return shown.jumpers + QString::number(row.firstNumber + index);
 }
 
 QByteArray TheCardSource(const CardFacts& facts)
@@ -194,7 +216,7 @@ QByteArray TheCardSource(const CardFacts& facts)
     for (const ReservedChannel& channel : facts.reservedChannels)
         reserved += QByteArray(reserved.isEmpty() ? "" : ", ") + "{" + QByteArray::number(channel.channel)
             + ", QStringLiteral(" + Literal(channel.use) + ")}";
-    return "// Written by cardfacts_source from the card's card.json as the program is built.\n"
+    return "// Written by cardsource from the card's card.json as the program is built.\n"
            "#include \"CardFacts.h\"\n"
            "\n"
            "const CardFacts& TheCard()\n"
