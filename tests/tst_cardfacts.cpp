@@ -83,6 +83,7 @@ private slots:
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("fault");
         QTest::newRow("broken") << QByteArray("\"QX-1\",") << QByteArray("\"QX-1\"") << "Card facts: line 3: unterminated object";
+        QTest::newRow("a list") << kCard << QByteArray("[]") << "Card facts: the file: no object";
         QTest::newRow("misspelt member") << QByteArray("\"addressRow\"") << QByteArray("\"adressRow\"")
                                          << "Card facts: adressRow: no member of this kind";
         QTest::newRow("no name") << QByteArray("\"QX-1\"") << QByteArray("\"\"") << "Card facts: name: no text";

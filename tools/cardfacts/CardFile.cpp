@@ -23,7 +23,7 @@ constexpr int kAddressLines = 16;
     throw std::invalid_argument(QString("Card facts: %1: %2").arg(where, what).toStdString());
 }
 
-QString Place(const QString& where, QLatin1StringView member)
+QString Place(const QString& where, const QString& member)
 {
     return where.isEmpty() ? QString(member) : QString("%1, %2").arg(where, member);
 }
@@ -36,7 +36,7 @@ QJsonObject Members(const QJsonValue& value, const QString& where, std::initiali
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it)
         if (std::find(members.begin(), members.end(), it.key()) == members.end())
-            Fault(Place(where, QLatin1StringView(it.key().toLatin1())), "no member of this kind");
+            Fault(Place(where, it.key()), "no member of this kind");
     for (QLatin1StringView member : members)
         if (!object.contains(member))
             Fault(Place(where, member), "not given");
@@ -87,12 +87,10 @@ std::vector<ReservedChannel> Reserved(const QJsonValue& value, const JumperRow& 
 
 const DescriptionEntry& Entry(const std::vector<DescriptionEntry>& entries, const QString& name, const QString& className)
 {
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const DescriptionEntry& e) { return e.name == name; });
-    if (entry == entries.end())
-        DescriptionFault(name, "no such entry, which the card's facts name");
-    if (entry->className != className)
-        DescriptionFault(name, QString("a %1, where the card's facts want a %2").arg(entry->className, className));
-    return *entry;
+    const DescriptionEntry& entry = NamedEntry(entries, name);
+    if (entry.className != className)
+        DescriptionFault(name, QString("a %1, where the card's facts want a %2").arg(entry.className, className));
+    return entry;
 }
 
 void CheckIn(const DescriptionEntry& entry, const QString& panel)
@@ -161,7 +159,7 @@ CardFile ParseCardFile(const QByteArray& json)
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         Fault(QString("line %1").arg(json.left(error.offset).count('\n') + 1), error.errorString());
-    const QJsonObject card = Members(document.object(), document.isObject() ? QString() : "the file",
+    const QJsonObject card = Members(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), {},
         {"name"_L1, "addressRow"_L1, "channelRow"_L1, "reservedChannels"_L1});
     const QJsonObject address = Members(card.value("addressRow"_L1), "addressRow",
         {"prefix"_L1, "first"_L1, "count"_L1, "panel"_L1, "jumpers"_L1, "box"_L1, "actual"_L1, "overlap"_L1, "ports"_L1});
@@ -203,6 +201,14 @@ void CheckDescriptionShows(const CardFile& card, const std::vector<DescriptionEn
     if (items != card.facts.channelJumpers.count)
         DescriptionFault(QString("%1, property Items").arg(list.name),
             QString("%1 items, where the card has %2 channels").arg(items).arg(card.facts.channelJumpers.count));
+}
+
+const DescriptionEntry& NamedEntry(const std::vector<DescriptionEntry>& entries, const QString& name)
+{
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const DescriptionEntry& e) { return e.name == name; });
+    if (entry == entries.end())
+        DescriptionFault(name, "no such entry, which the card's facts name");
+    return *entry;
 }
 
 QString JumperEntry(const CardFile::Shown& shown, const JumperRow& row, int index)

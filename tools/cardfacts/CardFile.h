@@ -40,5 +40,8 @@ void CheckDescriptionShows(const CardFile& card, const std::vector<DescriptionEn
 // The C++ that defines TheCard() as these facts.
 QByteArray TheCardSource(const CardFacts& facts);
 
+// The description's entry of that name; throws the description's fault naming it when there is none.
+const DescriptionEntry& NamedEntry(const std::vector<DescriptionEntry>& entries, const QString& name);
+
 // The name of the row's jumper at index in the description: "BaseJumper3".
 QString JumperEntry(const CardFile::Shown& shown, const JumperRow& row, int index);

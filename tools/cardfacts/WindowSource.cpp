@@ -11,11 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const DescriptionEntry& Named(const std::vector<DescriptionEntry>& entries, const QString& name)
-{
-    return *std::find_if(entries.begin(), entries.end(), [&](const DescriptionEntry& e) { return e.name == name; });
-}
-
 QString BoundHandler(const DescriptionEntry& entry, QLatin1StringView event)
 {
     for (const DescriptionEntry::Event& bound : entry.events)
@@ -83,16 +78,16 @@ WindowSource WriteWindowSource(const CardFile& card, const std::vector<Descripti
     RowHandlers rows;
     for (int n = 0; n < card.facts.baseJumpers.count; ++n) {
         addressJumpers.append(JumperEntry(card.address, card.facts.baseJumpers, n));
-        rows.Bind(Named(entries, addressJumpers.back()), "OnClick"_L1, "[this](TComponent*) { addressRow_.JumperClicked(); }", true);
+        rows.Bind(NamedEntry(entries, addressJumpers.back()), "OnClick"_L1, "[this](TComponent*) { addressRow_.JumperClicked(); }", true);
     }
-    rows.Bind(Named(entries, card.box), "OnChange"_L1, "[this](TComponent*) { addressRow_.BoxChanged(); }", true);
+    rows.Bind(NamedEntry(entries, card.box), "OnChange"_L1, "[this](TComponent*) { addressRow_.BoxChanged(); }", true);
     for (int k = 0; k < card.facts.channelJumpers.count; ++k) {
         channelJumpers.append(JumperEntry(card.channel, card.facts.channelJumpers, k));
-        rows.Bind(Named(entries, channelJumpers.back()), "OnClick"_L1,
+        rows.Bind(NamedEntry(entries, channelJumpers.back()), "OnClick"_L1,
                   "[this](TComponent* sender) { channelRow_.JumperClicked(*sender); }", true);
     }
-    rows.Bind(Named(entries, card.list), "OnChange"_L1, "[this](TComponent*) { channelRow_.ListChanged(); }", true);
-    rows.Bind(Named(entries, card.channel.panel), "OnEnter"_L1, "[this](TComponent*) { channelRow_.Entered(); }", false);
+    rows.Bind(NamedEntry(entries, card.list), "OnChange"_L1, "[this](TComponent*) { channelRow_.ListChanged(); }", true);
+    rows.Bind(NamedEntry(entries, card.channel.panel), "OnEnter"_L1, "[this](TComponent*) { channelRow_.Entered(); }", false);
 
     QByteArray handlers;
     std::set<QString> listed;
