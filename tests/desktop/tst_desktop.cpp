@@ -156,17 +156,19 @@ class TestDesktop : public QObject {
         imageInClient = QPoint((outer.width() - 400) / 2, (outer.height() - 400) / 2);
 
         // The client area starts below the menu bar, where the window turns white at its
-        // left edge; the photograph's top edge is where white gives way above its middle.
+        // left edge. The instructions, and the shadow a compositing manager draws around them,
+        // may cover the photograph's top edge: its bottom edge is where white gives way, from
+        // below, under its middle.
         const auto photographTop = [&] {
             int clientTop = client.y();
             while (clientTop < client.bottom() && ScreenPixel(QPoint(client.x() + 3, clientTop)) != kWhite)
                 ++clientTop;
             const int column = client.x() + imageInClient.x() + 200;
-            int y = clientTop + imageInClient.y() + 200;
-            while (y > clientTop && ScreenPixel(QPoint(column, y - 1)) != kWhite)
+            int y = clientTop + imageInClient.y() + 400 + 20;
+            while (y > clientTop && ScreenPixel(QPoint(column, y - 1)) == kWhite)
                 --y;
-            imageOnScreen = QPoint(client.x() + imageInClient.x(), y);
-            return y - clientTop;
+            imageOnScreen = QPoint(client.x() + imageInClient.x(), y - 400);
+            return y - 400 - clientTop;
         };
         QTRY_COMPARE_WITH_TIMEOUT(photographTop(), imageInClient.y(), kPatience);
 
@@ -241,8 +243,8 @@ private slots:
     void startsMaximisedWithTheBoardCentred()
     {
         QCOMPARE(ClientRect(mainWindow).width(), screen.width());
-        QCOMPARE(ScreenPixel(imageOnScreen + QPoint(-1, 20)), kWhite);
-        QVERIFY(ScreenPixel(imageOnScreen + QPoint(0, 20)) != kWhite);
+        QCOMPARE(ScreenPixel(imageOnScreen + QPoint(-1, 380)), kWhite);
+        QVERIFY(ScreenPixel(imageOnScreen + QPoint(0, 380)) != kWhite);
     }
 
     // About 100 ms after start the help window opens by itself, centred over the main window.
