@@ -142,18 +142,16 @@ QMargins Framed(QWidget* window, QMargins frame)
 QMargins FrameExtents(QWidget* window)
 {
     const auto id = xcb_window_t(window->winId());
-    if (const QMargins known = window->windowHandle()->frameMargins(); !known.isNull())
-        return Framed(window, known);
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
-    const auto x = Connect();
+    const QMargins knownToQt = window->windowHandle()->frameMargins();
+    const auto x = QGuiApplication::platformName() == QLatin1String("xcb") ? Connect() : std::nullopt;
     if (!x)
-        return {};
-    // A mapped window has the frame the window manager has given it. (A widget being shown is
-    // visible before its window is mapped.)
+        return knownToQt.isNull() ? QMargins() : Framed(window, knownToQt);
+    // A mapped window has the frame the window manager has given it; Qt keeps the first it
+    // read, which may be the forecast. (A widget being shown is visible before its window is
+    // mapped.)
     if (window->windowHandle()->isVisible()) {
         const std::optional<QMargins> framed = ReadFrameExtents(x->connection, id, x->extents);
-        return framed ? Framed(window, *framed) : QMargins();
+        return framed ? Framed(window, *framed) : knownToQt;
     }
     const int kind = int(window->windowType());
     const auto known = Learnt().constFind(kind);

@@ -293,6 +293,7 @@ void TForm::hideEvent(QHideEvent* event)
 {
     if (!event->spontaneous())
         hiddenAt_ = geometry().topLeft();
+    fittedToFrame_ = true;
     QWidget::hideEvent(event);
 }
 
@@ -316,16 +317,16 @@ bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* res
     return QWidget::nativeEvent(eventType, message, result);
 }
 
-// Once, for the first frame the window manager gives; a frame it changes later (a window
-// maximised and back) is the window manager's business.
+// Once, while the window is first shown: mutter writes the frame it forecast and only later
+// the one it drew. A frame changed after that (a window maximised and back) is the window
+// manager's business.
 void TForm::FitToFrameOnce()
 {
     const QMargins frame = Frame();
-    if (fittedToFrame_ || (frame.isNull() && placedInFrame_ != frame))
+    if (fittedToFrame_ || frame.isNull() || frame == placedInFrame_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     fittedToFrame_ = true;
-    if (frame != placedInFrame_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        FitToFrame(placedInFrame_);
+    FitToFrame(placedInFrame_);
 }
 
 void TForm::FitToFrame(QMargins assumed)
