@@ -467,7 +467,8 @@ private slots:
         onTheWay.waitForFinished();
         // A pointer still followed would close the popup at its first look on the way down.
         Glide(QCursor::pos(), QCursor::pos() + QPoint(0, 150), 400);
-        QVERIFY2(Shown("Base Address") && ActiveWindow() == popup, "pinned by Start, the popup stays open");
+        // Some window managers (xfwm4) hand the focus back only a moment after the help hides.
+        QVERIFY2(WaitFor([&] { return Shown("Base Address") && ActiveWindow() == popup; }), "pinned by Start, the popup stays open");
         QVERIFY(TypeAddress());
         Keys({"Escape"});
         QVERIFY(WaitFor([] { return !Shown("Base Address"); }));
