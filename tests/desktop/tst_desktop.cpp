@@ -105,12 +105,18 @@ class TestDesktop : public QObject {
         if (!WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); }, kPatience))
             return false;
         // A window the window manager mapped while the main window was still being maximised
-        // may not have the focus yet: a click on its title bar gives it, as it would a person.
+        // may not have the focus yet: a click on its title bar gives it, as it would a person,
+        // who clicks again when mutter lets a click after a restart go by (a second apart, not
+        // to make a double click).
         const QPoint titleBar(ClientRect(help).center().x(), ClientRect(help).top() - FrameOf(help).top() / 2);
         if (!Hover(titleBar))
             return false;
-        Run("xdotool", {"click", "1"});
-        if (!WaitFor([&] { return ActiveWindow() == help; }))
+        bool active = false;
+        for (int click = 0; click < 3 && !active; ++click) {
+            Run("xdotool", {"click", "1"});
+            active = WaitFor([&] { return ActiveWindow() == help; }, 1000);
+        }
+        if (!active)
             return false;
         Keys({"alt+F4"});
         helpDismissed = WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); });

@@ -47,15 +47,10 @@ wm=
 program=
 # KWin starts itself again when it crashes, in the same process group: the whole group ends
 # before the X server, or it would take the next run's display.
+# shellcheck source=process-group.sh
+. "$(dirname "$0")/process-group.sh"
 stop_manager() {
-    if [ -n "$wm" ]; then
-        kill -TERM -- "-$wm" 2>/dev/null || true
-        for _ in $(seq 100); do
-            kill -0 -- "-$wm" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill -KILL -- "-$wm" 2>/dev/null || true
-    fi
+    end_process_group "$wm"
     rm -rf "$QX_SESSION"
 }
 # Only a shell that catches a signal runs its exit trap.
