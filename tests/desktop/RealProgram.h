@@ -13,8 +13,6 @@
 #include <cmath>
 #include <optional>
 
-constexpr QRgb kWhite = 0xFFFFFF; // the main window's colour
-
 // The pointer moved in 8-pixel steps at the given speed, as the X server sees a hand move it.
 inline void Glide(QPoint from, QPoint to, int pixelsPerSecond)
 {

@@ -12,6 +12,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+// Colours the program draws and the tests look for on the screen.
+constexpr QRgb kWhite = 0xFFFFFF;  // the main window's colour
+constexpr QRgb kGrey = 0x808080;   // an open jumper's body
+constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap
+
 // The window's own area, without the frame the window manager drew around it.
 inline QRect ClientRect(const QString& window)
 {

@@ -39,9 +39,6 @@ void StartGlide(QProcess& glide, QPoint from, QPoint to, int pixelsPerSecond)
     glide.waitForStarted();
 }
 
-constexpr QRgb kGrey = 0x808080;   // an open jumper's body
-constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap
-
 } // namespace
 
 class TestDesktop : public QObject {
@@ -110,7 +107,6 @@ class TestDesktop : public QObject {
         // as screen coordinates as it stands.
         expectedPopup = imageInClient + QPoint(608 - 195, 8 - 53);
     }
-
 
     // A fresh program, as a person starts it again.
     bool Restart()
@@ -485,7 +481,6 @@ private slots:
             Glide(centre, centre + direction * (halfAcross + 60), 600);
         QVERIFY2(ClosesAtOnce(caption), "leaving away from the popup closes it at once");
     }
-
 
     // File, Exit from the keyboard ends the program.
     void fileExitEndsTheProgram()

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr QRgb kGrey = 0x808080;   // an open jumper's body
-constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap
-
 const QString kHelp = "Instructions for Settings utility";
 
 // Where the description puts the jumpers on their panels, which sit at the popups' top left.

@@ -43,9 +43,6 @@ int Ink(const QRect& area)
     return ink;
 }
 
-constexpr QRgb kGrey = 0x808080;   // an open jumper's body
-constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap
-
 } // namespace
 
 class TestOtherMachine : public QObject {

@@ -15,8 +15,6 @@ constexpr int kAtOnce = 400;
 // A rest on a frame that is more than a pause.
 constexpr int kRestOnTheFrame = 700;
 
-constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap
-
 // In the photograph's coordinates: the Output Channel ring's centre, and the row through the
 // middle of the Analog Outputs ring.
 constexpr QPoint kChannelRing(41 + 85, 316 + 12);

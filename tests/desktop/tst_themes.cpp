@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFF;  // the main window's colour
-constexpr QRgb kGrey = 0x808080;   // an open jumper's body
-
 const QString kHelp = "Instructions for Settings utility";
 
 double ContrastOnScreen(const QRect& area)

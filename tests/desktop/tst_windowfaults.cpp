@@ -15,9 +15,6 @@ const QStringList kPopups{"Base Address", "Output Channel", "Analog Inputs", "An
 // A person who chose Exit or the close box and sees nothing happen gives up on the program.
 constexpr int kEndsAtOnce = 2000;
 
-constexpr QRgb kGrey = 0x808080;   // an open jumper's body
-constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap
-
 QString ActiveWindow()
 {
     return Run("xdotool", {"getactivewindow"}).trimmed();
