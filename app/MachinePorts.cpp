@@ -29,3 +29,8 @@ void ReadMachinePortClaimsFrom(const QString& path)
 {
     Source() = MachinePortsSource{path, std::nullopt};
 }
+
+QString MachinePortClaimsPath()
+{
+    return Source().path;
+}

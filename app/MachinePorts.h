@@ -8,3 +8,5 @@ const MachinePortClaims& ThisMachinesPortClaims();
 
 // Stands another file in for /proc/ioports; the next ThisMachinesPortClaims() reads it.
 void ReadMachinePortClaimsFrom(const QString& path);
+// The file ThisMachinesPortClaims() reads: /proc/ioports, or the one standing in for it.
+QString MachinePortClaimsPath();

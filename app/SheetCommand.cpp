@@ -1,23 +1,15 @@
 #include "SheetCommand.h"
 
 #include "SettingsSheet.h"
+#include "SheetAsked.h"
 #include "TApplication.h"
 #include "TMainForm.h"
 
 #include <QFile>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-bool AsksForSheet(int argc, char* argv[])
-{
-    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        const QByteArray option(argument);
-        return option == "--sheet" || option.startsWith("--sheet=");
-    });
-}
 
 // Qt's remarks on a platform without a screen tell the person at the command line nothing;
 // the sheet's own faults are reported as the command's answer.

@@ -7,6 +7,8 @@
 
 // The application object for a run from the command line. Answers need only the core; the
 // settings sheet is drawn by the window's own widgets, which need a GUI application.
+// Both are the window's (SheetCommand.cpp); the program reaches them through its window module
+// (SheetThroughWindow.cpp).
 std::unique_ptr<QCoreApplication> CommandLineApplication(int& argc, char* argv[]);
 
 // Writes the settings sheet for a base address typed as in the window's box (an empty text

@@ -1,14 +1,9 @@
-#include "Accessibility.h"
 #include "CommandLine.h"
-#include "DesktopIdentity.h"
-#include "ExceptionGuard.h"
 #include "PlatformChoice.h"
 #include "QtOptions.h"
-#include "TApplication.h"
-#include "TMainForm.h"
+#include "WindowLoader.h"
 
 #include <cstdio>
-#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -28,13 +23,5 @@ int main(int argc, char* argv[])
     if (!choice.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
 
-    TApplication application(argc, argv);
-    SetDesktopIdentity();
-    InstallAccessibility();
-    std::unique_ptr<TMainForm> mainForm;
-    Guarded([&] { mainForm = std::make_unique<TMainForm>(nullptr); });
-    if (!mainForm)
-        return 1;
-    application.SetMainForm(mainForm.get());
-    return application.Run();
+    return RunWindow(argc, argv);
 }

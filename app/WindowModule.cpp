@@ -1,0 +1,36 @@
+// The program's window module: the main window, and the settings sheet drawn by its classes.
+#include "Accessibility.h"
+#include "DesktopIdentity.h"
+#include "ExceptionGuard.h"
+#include "MachinePorts.h"
+#include "SheetCommand.h"
+#include "TApplication.h"
+#include "TMainForm.h"
+#include "WindowModule.h"
+
+#include <memory>
+
+extern "C" Q_DECL_EXPORT int QxRunWindow(int& argc, char** argv)
+{
+    TApplication application(argc, argv);
+    SetDesktopIdentity();
+    InstallAccessibility();
+    std::unique_ptr<TMainForm> mainForm;
+    Guarded([&] { mainForm = std::make_unique<TMainForm>(nullptr); });
+    if (!mainForm)
+        return 1;
+    application.SetMainForm(mainForm.get());
+    return application.Run();
+}
+
+extern "C" Q_DECL_EXPORT QCoreApplication* QxSheetApplication(int& argc, char** argv)
+{
+    return CommandLineApplication(argc, argv).release();
+}
+
+extern "C" Q_DECL_EXPORT QString QxWriteSheet(const QString& fileName, const QString& address, int channel,
+                                              const QString& ioportsPath)
+{
+    ReadMachinePortClaimsFrom(ioportsPath);
+    return WriteSheetCommand(fileName, address, channel);
+}
