@@ -3,23 +3,30 @@
 #include "CommandLineOptions.h"
 #include "WindowModule.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <string>
+#include <string_view>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
 // Loaded before any application object exists, which is what would otherwise give the
-// program's folder. Lazily bound: the window calls only part of what the module can.
+// program's folder; read with the C library alone, as std::filesystem would bring in pages of
+// the C++ library that nothing else of the window reads. Lazily bound: the window calls only
+// part of what the module can.
 void* WindowModule()
 {
-    std::error_code fault;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", fault);
-    if (fault)
+    char program[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program);
+    if (length <= 0 || length == ssize_t(sizeof program))
         return nullptr;
-    return dlopen((program.parent_path() / QX_WINDOW_MODULE).c_str(), RTLD_LAZY | RTLD_LOCAL);
+    const std::string_view path(program, std::size_t(length));
+    const std::string module = std::string(path.substr(0, path.rfind('/') + 1)) + QX_WINDOW_MODULE;
+    return dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
 }
 
 } // namespace
