@@ -27,8 +27,8 @@ QString ActualNoteTip(const DecodedBaseAddress& decoded)
     return decodedBits + QStringLiteral(", and %1 is set as %2.").arg(Hex(decoded.value), Hex(decoded.address));
 }
 
-// "nearest free addresses: 3E0 below, 300 above"
-QString NearestFreeLine(quint32 base, const std::vector<quint32>& free)
+// "3E0 below, 300 above"; empty when no address is free.
+QString NearestFreeSides(quint32 base, const std::vector<quint32>& free)
 {
     const NearestFreeAddresses nearest = NearestFree(base, free);
     QStringList sides;
@@ -36,10 +36,43 @@ QString NearestFreeLine(quint32 base, const std::vector<quint32>& free)
         sides.append(Hex(*nearest.below) + QStringLiteral(" below"));
     if (nearest.above)
         sides.append(Hex(*nearest.above) + QStringLiteral(" above"));
+    return sides.join(QStringLiteral(", "));
+}
+
+// "nearest free addresses: 3E0 below, 300 above"
+QString NearestFreeLine(quint32 base, const std::vector<quint32>& free)
+{
+    const QString sides = NearestFreeSides(base, free);
     if (sides.isEmpty())
         return QStringLiteral("no free address is left");
-    return (sides.size() == 1 ? QStringLiteral("nearest free address: ") : QStringLiteral("nearest free addresses: ")) +
-           sides.join(QStringLiteral(", "));
+    return (sides.contains(u',') ? QStringLiteral("nearest free addresses: ") : QStringLiteral("nearest free address: ")) + sides;
+}
+
+QString CheckedSentence(const MachinePortClaims& machine)
+{
+    const QString checked = QStringLiteral("Checked against the ports commonly in use");
+    if (!machine.unused.isEmpty())
+        return checked + QStringLiteral(" only, as ") + machine.unused;
+    const QString whose = machine.otherMachine.isEmpty() ? QString() : QStringLiteral(", another machine's listing");
+    return checked + QStringLiteral(" and those claimed in ") + machine.source + whose;
+}
+
+// Short enough for the panel, which has room for a line of a file name and two of free addresses.
+void SetPortsLines(BaseAddressView& view, const std::vector<PortRange>& known, const MachinePortClaims& machine)
+{
+    QStringList tip;
+    if (!machine.otherMachine.isEmpty()) {
+        view.listingLine = QStringLiteral("For ") + machine.otherMachine;
+        tip.append(view.checkedSentence + u'.');
+    }
+    if (!view.overlaps.empty()) {
+        const std::vector<quint32> free = FreeBaseAddresses(known);
+        const QString sides = NearestFreeSides(view.decoded->address, free);
+        view.freeLine = sides.isEmpty() ? QStringLiteral("No address is free") : QStringLiteral("Free: ") + sides;
+        const QString nearest = NearestFreeLine(view.decoded->address, free);
+        tip.append(nearest.front().toUpper() + nearest.sliced(1) + u'.');
+    }
+    view.portsTip = tip.join(u'\n');
 }
 
 // The overlap and, when there is one, the nearest free addresses; then, whatever the address,
@@ -91,5 +124,7 @@ BaseAddressView ViewDecodedAddress(const DecodedBaseAddress& decoded, const Mach
     view.overlapSentence = PortOverlapSentence(decoded.address, view.overlaps);
     view.boxTip = PortsTip(view, known, machine);
     view.overlap = {OverlapLine(view.overlaps), view.boxTip};
+    view.checkedSentence = CheckedSentence(machine);
+    SetPortsLines(view, known, machine);
     return view;
 }

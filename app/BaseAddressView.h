@@ -34,6 +34,14 @@ struct BaseAddressView {
     std::vector<PortRange> overlaps;
     // The whole overlap in one line: "ports 3F8-3FF overlap COM1 (3F8-3FF)"; empty without one.
     QString overlapSentence;
+    // The panel's lines of whose ports were checked, while they are another machine's, "For
+    // bench-pc.txt", and of the nearest free addresses while the address overlaps, "Free: 3E0
+    // below, 300 above"; each empty when it has nothing to say. portsTip says both in full.
+    QString listingLine;
+    QString freeLine;
+    QString portsTip;
+    // Which ports the address was checked against, in one line, for what is kept of it.
+    QString checkedSentence;
 };
 
 // The view of the base-address box holding text, on a machine that claims machine's ports.

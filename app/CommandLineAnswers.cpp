@@ -18,22 +18,26 @@
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kExitStatuses =
     QStringLiteral("\nExit status: 0 when answered, 2 for bad input or a sheet not written (said on standard error).\n");
 
 // What the machine claims, from --ioports or /proc/ioports; its warnings and why it could not be
-// used go to standard error, once. A file that is no listing is bad input.
+// used go to standard error, once. A file that is no listing is bad input, and so is a listing the
+// person named that cannot be read; this machine's own is then only a warning.
 MachinePortClaims MachineClaims(const QCommandLineParser& parser, const Options& options)
 {
-    const QString path = parser.isSet(options.ioports) ? parser.value(options.ioports)
-                                                       : QString::fromLatin1(kKernelIoports);
+    const bool named = parser.isSet(options.ioports);
+    const QString path = named ? parser.value(options.ioports) : QString::fromLatin1(kKernelIoports);
     const MachinePortClaims machine = ReadIoportsFile(path);
-    if (!machine.refusal.isEmpty()) {
-        throw UsageError{(parser.isSet(options.ioports) ? QStringLiteral("--ioports ") : QString()) + machine.refusal +
-                         QStringLiteral("; give a copy of /proc/ioports of the card's machine, made as root")};
-    }
+    const QString advice = QStringLiteral("; give a copy of /proc/ioports of the card's machine, made as root");
+    if (named && !machine.unreadable.isEmpty())
+        throw UsageError{QStringLiteral("--ioports %1 cannot be read: %2").arg(Quoted(path), machine.unreadable) + advice};
+    if (!machine.refusal.isEmpty())
+        throw UsageError{(named ? QStringLiteral("--ioports ") : QString()) + machine.refusal + advice};
     QTextStream error(stderr);
     for (const QString& line : machine.warnings + QStringList{machine.notice}) {
         if (!line.isEmpty())
@@ -104,8 +108,6 @@ QString Sheet(const QCommandLineParser& parser, const Options& options)
                                  .arg(other->names().last())};
         }
     }
-    if (parser.isSet(options.ioports))
-        ReadMachinePortClaimsFrom(parser.value(options.ioports));
     // The sheet shows the address as the window's box would hold it, without the prefix.
     QString address;
     if (parser.isSet(options.address)) {
@@ -114,6 +116,13 @@ QString Sheet(const QCommandLineParser& parser, const Options& options)
     }
     const int channel = parser.isSet(options.channel) ? ParseChannel(parser.value(options.channel)) : -1;
     const QString file = parser.value(options.sheet);
+    // As compressors do: a PDF is bytes no terminal shows, and a person meant a file or a pipe.
+    if (file == u"-" && ::isatty(STDOUT_FILENO)) {
+        throw UsageError{QStringLiteral("--sheet \"-\" is not written: standard output is a terminal, which would "
+                                        "show the PDF as binary; give a file, or send standard output into a pipe "
+                                        "or a file, as in --sheet - | lp")};
+    }
+    CheckPortClaims(MachineClaims(parser, options));
     if (const QString fault = WriteSheetCommand(file, address, channel); !fault.isEmpty()) {
         throw UsageError{QStringLiteral("--sheet %1 is not written: %2; give a file in a folder that exists, can be "
                                         "written and has room")

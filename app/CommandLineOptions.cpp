@@ -6,8 +6,6 @@
 #include "MessageText.h"
 #include "OptionSuggestion.h"
 
-#include <QCoreApplication>
-
 #include <optional>
 
 namespace {
@@ -79,6 +77,13 @@ QString AsTyped(const QString& name, const QStringList& arguments)
     return QStringLiteral("--") + name;
 }
 
+// An argument as typed, an option's name perhaps with its value: whole while short, or else
+// quoted by its start and length as a value is.
+QString Echoed(const QString& argument)
+{
+    return argument.size() <= kQuotedWhole ? argument : Quoted(argument);
+}
+
 // Each mistyped option with the option it most likely meant, or when one has none, every option.
 QString UnknownOptionsFault(const QStringList& unknown, const QStringList& arguments, const Options& options)
 {
@@ -88,7 +93,7 @@ QString UnknownOptionsFault(const QStringList& unknown, const QStringList& argum
     QStringList typed;
     QStringList meant;
     for (const QString& name : unknown) {
-        typed.append(AsTyped(name, arguments));
+        typed.append(Echoed(AsTyped(name, arguments)));
         if (const std::optional<QString> suggestion = SuggestedOption(name, known))
             meant.append(QStringLiteral("--") + *suggestion);
     }
@@ -106,12 +111,14 @@ QString ParseFault(const QCommandLineParser& parser, const Options& options, con
         return UnknownOptionsFault(unknown, arguments, options);
     for (const QString& argument : arguments) {
         const QCommandLineOption* option = OptionNamed(OptionName(argument), options);
-        if (argument.startsWith(u'-') && option && option->valueName().isEmpty() && argument.contains(u'='))
-            return QStringLiteral("%1 takes no value; give %2 alone").arg(argument, Form(*option));
+        if (argument.startsWith(u'-') && option && option->valueName().isEmpty() && argument.contains(u'=')) {
+            return QStringLiteral("%1 takes no value, and was given %2; give %3 alone")
+                .arg(argument.section(u'=', 0, 0), Quoted(argument.section(u'=', 1)), Form(*option));
+        }
     }
     const QString& last = arguments.last();
     if (const QCommandLineOption* option = OptionNamed(OptionName(last), options))
-        return QStringLiteral("%1 needs a value; give it as %2").arg(last, Form(*option));
+        return QStringLiteral("%1 needs a value; give it as %2").arg(Echoed(last), Form(*option));
     return parser.errorText();
 }
 
@@ -168,9 +175,9 @@ void AddOptions(QCommandLineParser& parser, const Options& options)
         parser.addOption(*option);
 }
 
-void ParseArguments(QCommandLineParser& parser, const Options& options, const QStringList& arguments)
+void ParseArguments(QCommandLineParser& parser, const Options& options, const QString& program, const QStringList& arguments)
 {
-    if (!parser.parse(QStringList{QCoreApplication::arguments().constFirst()} + arguments))
+    if (!parser.parse(QStringList{program} + arguments))
         throw UsageError{ParseFault(parser, options, arguments)};
 }
 
@@ -209,19 +216,24 @@ DecodedBaseAddress ParseAddress(const QString& text)
     throw UsageError{QStringLiteral("--address ") + AddressProblem(text, HexPrefix::Accepted)};
 }
 
-// A jumper named twice is still just fitted.
+// A jumper named twice is a slip, perhaps for a neighbour, and so no answer.
 BaseJumperStates ParseFittedJumpers(const QString& list)
 {
     BaseJumperStates closed{};
     if (list.trimmed().isEmpty())
         return closed;
+    const QString accepted =
+        QStringLiteral("name the fitted ones from %1, separated by commas, such as A3,A5,A9").arg(JumperNames(kBaseJumpers));
     for (const QString& item : list.split(u',')) {
         const QString name = item.trimmed();
         const std::optional<int> index = BaseJumperIndex(name);
         if (!index) {
-            throw UsageError{QStringLiteral("--jumpers %1 holds %2, which is not a base-address jumper; name the "
-                                            "fitted ones from %3, separated by commas, such as A3,A5,A9")
-                                 .arg(Quoted(list), Quoted(name), JumperNames(kBaseJumpers))};
+            throw UsageError{QStringLiteral("--jumpers %1 holds %2, which is not a base-address jumper; %3")
+                                 .arg(Quoted(list), Quoted(name), accepted)};
+        }
+        if (closed[std::size_t(*index)]) {
+            throw UsageError{QStringLiteral("--jumpers %1 names %2 twice; %3, each once")
+                                 .arg(Quoted(list), Quoted(JumperName(kBaseJumpers, *index)), accepted)};
         }
         closed[std::size_t(*index)] = true;
     }

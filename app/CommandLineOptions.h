@@ -43,8 +43,8 @@ struct Options {
 // Gives the parser every option and the program's description, as its help shows them.
 void AddOptions(QCommandLineParser& parser, const Options& options);
 // Parses the program's own arguments, those after its name; what the parser cannot take is a
-// UsageError said in the program's own words.
-void ParseArguments(QCommandLineParser& parser, const Options& options, const QStringList& arguments);
+// UsageError said in the program's own words. Needs no application object.
+void ParseArguments(QCommandLineParser& parser, const Options& options, const QString& program, const QStringList& arguments);
 
 // An option that takes a value, given twice, would leave one of its values unused.
 void RefuseRepeatedOptions(const QCommandLineParser& parser, const Options& options);

@@ -4,6 +4,7 @@
 #include "MessageText.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -17,12 +18,19 @@ MachinePortClaims ReadIoportsFile(const QString& path)
 {
     MachinePortClaims claims;
     const QString named = Quoted(path);
+    // The kernel's listing is the machine the program runs on; any other file, the one given.
+    const bool thisMachine = path == QLatin1String(kKernelIoports);
+    claims.source = thisMachine ? QStringLiteral("this machine's %1").arg(path) : named;
+    if (!thisMachine)
+        claims.otherMachine = QFileInfo(path).fileName();
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.read(kIoportsSizeLimit + 1);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        claims.notice = QStringLiteral("cannot read %1: %2").arg(named, AfterColon(file.errorString())) + kCommonOnly;
+        claims.unreadable = AfterColon(file.errorString());
+        claims.unused = QStringLiteral("cannot read %1: %2").arg(named, claims.unreadable);
+        claims.notice = claims.unused + kCommonOnly;
         return claims;
     }
     if (bytes.size() > kIoportsSizeLimit) {
@@ -35,19 +43,15 @@ MachinePortClaims ReadIoportsFile(const QString& path)
         return claims;
     }
 
-    // The kernel's listing is the machine the program runs on; any other file, the one given.
-    const QString claimedIn = path == QLatin1String(kKernelIoports) ? QStringLiteral("this machine's %1").arg(path) : named;
-    const IoportsListing listing = ReadIoportsListing(*text, claimedIn);
+    const IoportsListing listing = ReadIoportsListing(*text, claims.source);
     claims.claimed = listing.claimed;
     for (const QString& warning : listing.ignoredLines)
         claims.warnings.append(named + QStringLiteral(": ") + warning);
-    if (listing.addressesHidden) {
-        claims.notice = QStringLiteral("%1 gives every range as 0000-0000, as the kernel does for users other than "
-                                       "root")
-                            .arg(named) +
-                        kCommonOnly;
-    } else if (listing.empty) {
-        claims.notice = QStringLiteral("%1 lists no port ranges").arg(named) + kCommonOnly;
-    }
+    if (listing.addressesHidden)
+        claims.unused = QStringLiteral("%1 gives every range as 0000-0000, as the kernel does for users other than root").arg(named);
+    else if (listing.empty)
+        claims.unused = QStringLiteral("%1 lists no port ranges").arg(named);
+    if (!claims.unused.isEmpty())
+        claims.notice = claims.unused + kCommonOnly;
     return claims;
 }

@@ -22,6 +22,16 @@ struct MachinePortClaims {
     QString notice;
     // Set when the file is no listing at all: not text, or larger than kIoportsSizeLimit.
     QString refusal;
+    // Why the file could not be read, in lower case; notice then says so too.
+    QString unreadable;
+    // Why no range of the file is used, in lower case, when notice is set: notice without its
+    // conclusion.
+    QString unused;
+    // Whose ports these are, as a line of text names them: "this machine's /proc/ioports", or any
+    // other file quoted, "\"/tmp/bench-pc.txt\"".
+    QString source;
+    // The file name of another machine's listing, "bench-pc.txt"; empty for this machine's own.
+    QString otherMachine;
 };
 
 // Reads no more than kIoportsSizeLimit and one byte, so an endless device cannot hold it up.

@@ -17,7 +17,7 @@ MachinePortsSource& Source()
 
 } // namespace
 
-const MachinePortClaims& ThisMachinesPortClaims()
+const MachinePortClaims& CheckedPortClaims()
 {
     MachinePortsSource& source = Source();
     if (!source.claims)
@@ -30,7 +30,12 @@ void ReadMachinePortClaimsFrom(const QString& path)
     Source() = MachinePortsSource{path, std::nullopt};
 }
 
-QString MachinePortClaimsPath()
+void CheckPortClaims(const MachinePortClaims& claims)
 {
-    return Source().path;
+    Source().claims = claims;
+}
+
+void CheckThisMachinesPorts()
+{
+    ReadMachinePortClaimsFrom(QString::fromLatin1(kKernelIoports));
 }

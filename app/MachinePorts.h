@@ -2,11 +2,14 @@
 
 #include "IoportsFile.h"
 
-// The ports claimed on the machine the window runs on, read from /proc/ioports the first time
-// they are asked for and kept: start-up reads nothing.
-const MachinePortClaims& ThisMachinesPortClaims();
+// The ports the window and what leaves it check addresses against: this machine's, read from
+// /proc/ioports the first time they are asked for and kept (start-up reads nothing), or another
+// machine's listing, read already, while that is checked instead.
+const MachinePortClaims& CheckedPortClaims();
 
-// Stands another file in for /proc/ioports; the next ThisMachinesPortClaims() reads it.
+// Stands another file in for /proc/ioports; the next CheckedPortClaims() reads it.
 void ReadMachinePortClaimsFrom(const QString& path);
-// The file ThisMachinesPortClaims() reads: /proc/ioports, or the one standing in for it.
-QString MachinePortClaimsPath();
+// Checks against claims read already, from another machine's listing.
+void CheckPortClaims(const MachinePortClaims& claims);
+// Goes back to this machine's own /proc/ioports, read afresh.
+void CheckThisMachinesPorts();

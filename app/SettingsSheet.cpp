@@ -175,6 +175,7 @@ bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings,
         if (!warning.isEmpty())
             y += sheet.Text(QStringLiteral("Warning: ") + warning, kMargin, y, lineWidth, 11, true) + 12;
     }
+    y += sheet.Text(settings.addressView.checkedSentence + u'.', kMargin, y, lineWidth, 10) + 12;
 
     if (!boardBeside && !pictures.board.isNull())
         BoardWithNote(sheet, pictures.board, QRectF(kMargin, y, lineWidth, page.height() - kMargin - y));

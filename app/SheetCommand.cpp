@@ -1,7 +1,6 @@
 #include "SheetCommand.h"
 
 #include "SettingsSheet.h"
-#include "SheetAsked.h"
 #include "TApplication.h"
 #include "TMainForm.h"
 
@@ -25,9 +24,12 @@ void KeepQtWarningsQuiet(QtMsgType type, const QMessageLogContext& context, cons
 
 // The sheet always comes from the offscreen platform: nothing of it is ever shown, and so it
 // comes out the same with or without a display and can never open a window.
-std::unique_ptr<QCoreApplication> CommandLineApplication(int& argc, char* argv[])
+std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool forSheet)
 {
-    if (!AsksForSheet(argc, argv))
+    // Qt keeps both for the application's life.
+    static int argc = 1;
+    static char* argv[] = {program, nullptr};
+    if (!forSheet)
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(KeepQtWarningsQuiet);

@@ -5,11 +5,13 @@
 
 #include <memory>
 
-// The application object for a run from the command line. Answers need only the core; the
-// settings sheet is drawn by the window's own widgets, which need a GUI application.
+// The application object for a run from the command line, given the program's name only: its
+// arguments are parsed already, and Qt's own options choose nothing for a window never shown.
+// Answers need only the core; the settings sheet is drawn by the window's own widgets, which
+// need a GUI application.
 // Both are the window's (SheetCommand.cpp); the program reaches them through its window module
 // (SheetThroughWindow.cpp).
-std::unique_ptr<QCoreApplication> CommandLineApplication(int& argc, char* argv[]);
+std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool forSheet);
 
 // Writes the settings sheet for a base address typed as in the window's box (an empty text
 // keeps the card's start address) and an A/D channel (-1 keeps the start channel). Returns

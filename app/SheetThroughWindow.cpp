@@ -2,21 +2,25 @@
 // window's classes, is drawn in its module (SheetCommand.cpp there); every other answer is
 // given with Qt Core alone.
 #include "MachinePorts.h"
-#include "SheetAsked.h"
 #include "SheetCommand.h"
 #include "WindowLoader.h"
 #include "WindowModule.h"
 
-std::unique_ptr<QCoreApplication> CommandLineApplication(int& argc, char* argv[])
+std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool forSheet)
 {
-    if (!AsksForSheet(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
-    const auto application = reinterpret_cast<SheetApplicationFunction>(WindowFunction(kSheetApplicationFunction));
-    return std::unique_ptr<QCoreApplication>(application(argc, argv));
+    if (forSheet) {
+        const auto application = reinterpret_cast<SheetApplicationFunction>(WindowFunction(kSheetApplicationFunction));
+        return std::unique_ptr<QCoreApplication>(application(program));
+    }
+    // Qt keeps both for the application's life.
+    static int argc = 1;
+    static char* argv[] = {program, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// The claims the command line checked the address against, read once, go with the sheet.
 QString WriteSheetCommand(const QString& fileName, const QString& address, int channel)
 {
     const auto write = reinterpret_cast<WriteSheetFunction>(WindowFunction(kWriteSheetFunction));
-    return write(fileName, address, channel, MachinePortClaimsPath());
+    return write(fileName, address, channel, CheckedPortClaims());
 }

@@ -7,7 +7,7 @@
 ShownSettings ReadShownSettings(const TMainForm& form)
 {
     const QString typed = form.BaseEdit->Text();
-    ShownSettings settings{form.SetSup->CardName(), typed, ViewBaseAddress(typed, ThisMachinesPortClaims()), {}, {}};
+    ShownSettings settings{form.SetSup->CardName(), typed, ViewBaseAddress(typed, CheckedPortClaims()), {}, {}};
     const auto base = form.BaseJumpers();
     for (std::size_t n = 0; n < base.size(); ++n)
         settings.baseJumpers[n] = base[n]->Closed();
@@ -65,5 +65,5 @@ QString SettingsText(const ShownSettings& settings)
         text += reservation + u'\n';
     if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
         text += overlap + u'\n';
-    return text;
+    return text + settings.addressView.checkedSentence + u'\n';
 }

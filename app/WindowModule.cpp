@@ -2,6 +2,7 @@
 #include "Accessibility.h"
 #include "DesktopIdentity.h"
 #include "ExceptionGuard.h"
+#include "FocusRing.h"
 #include "MachinePorts.h"
 #include "SheetCommand.h"
 #include "TApplication.h"
@@ -15,6 +16,7 @@ extern "C" Q_DECL_EXPORT int QxRunWindow(int& argc, char** argv)
     TApplication application(argc, argv);
     SetDesktopIdentity();
     InstallAccessibility();
+    ShowKeyboardFocus();
     std::unique_ptr<TMainForm> mainForm;
     Guarded([&] { mainForm = std::make_unique<TMainForm>(nullptr); });
     if (!mainForm)
@@ -23,14 +25,14 @@ extern "C" Q_DECL_EXPORT int QxRunWindow(int& argc, char** argv)
     return application.Run();
 }
 
-extern "C" Q_DECL_EXPORT QCoreApplication* QxSheetApplication(int& argc, char** argv)
+extern "C" Q_DECL_EXPORT QCoreApplication* QxSheetApplication(char* program)
 {
-    return CommandLineApplication(argc, argv).release();
+    return CommandLineApplication(program, true).release();
 }
 
 extern "C" Q_DECL_EXPORT QString QxWriteSheet(const QString& fileName, const QString& address, int channel,
-                                              const QString& ioportsPath)
+                                              const MachinePortClaims& claims)
 {
-    ReadMachinePortClaimsFrom(ioportsPath);
+    CheckPortClaims(claims);
     return WriteSheetCommand(fileName, address, channel);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IoportsFile.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -13,11 +15,11 @@ using RunWindowFunction = int (*)(int& argc, char** argv);
 inline constexpr char kRunWindowFunction[] = "QxRunWindow";
 
 // The application the settings sheet is drawn in (SheetCommand.h); the caller owns it.
-using SheetApplicationFunction = QCoreApplication* (*)(int& argc, char** argv);
+using SheetApplicationFunction = QCoreApplication* (*)(char* program);
 inline constexpr char kSheetApplicationFunction[] = "QxSheetApplication";
 
-// Writes the settings sheet as WriteSheetCommand (SheetCommand.h) does, with the ports claimed
-// in the given listing (MachinePorts.h): the module keeps its own.
+// Writes the settings sheet as WriteSheetCommand (SheetCommand.h) does, checked against the
+// given claims (MachinePorts.h): the module keeps claims of its own.
 using WriteSheetFunction = QString (*)(const QString& fileName, const QString& address, int channel,
-                                       const QString& ioportsPath);
+                                       const MachinePortClaims& claims);
 inline constexpr char kWriteSheetFunction[] = "QxWriteSheet";

@@ -1,5 +1,7 @@
 #include "TMainMenu.h"
 
+#include "MenuKeysEverywhere.h"
+
 #include <QApplication>
 #include <QMenuBar>
 
@@ -14,6 +16,7 @@ TMainMenu::TMainMenu(TComponent* owner)
     QFont desktopMenuFont = QApplication::font(bar_.data());
     desktopMenuFont.setResolveMask(QFont::AllPropertiesResolved);
     bar_->setFont(desktopMenuFont);
+    AnswerMenuKeysEverywhere(bar_);
 }
 
 // The bar may already have gone with the form that showed it.

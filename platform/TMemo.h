@@ -22,6 +22,10 @@ public:
 
     void SetScrollBars(TScrollStyle style) { ApplyScrollBars(this, style); }
 
+    // The height at which the memo, as wide as it is now, shows these lines whole in its font,
+    // with room for its scroll bars as they are set.
+    int HeightToShow(const QStringList& lines) const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -2,6 +2,8 @@
 
 #include "ControlParent.h"
 #include "HeadingFor.h"
+#include "JumperLegend.h"
+#include "JumperRow.h"
 #include "PointerOnWindow.h"
 #include "TAnchors.h"
 #include "TButton.h"
@@ -11,6 +13,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QShortcut>
 
 #include <algorithm>
@@ -86,6 +90,7 @@ TPopupForm::TPopupForm(TComponent* owner, const TPopupContent& content)
     AddStatusBar();
     AddButtons();
     AddMemo(memoHeight);
+    GrowToShowLines();
     KeepOnScreen();
 
     // Esc leaves a popup the way Done does, whichever of its controls has the focus.
@@ -132,6 +137,10 @@ void TPopupForm::AddStatusBar()
     popupStatus_->setGeometry(0, ClientHeight() - kStatusHeight, ClientWidth(), kStatusHeight);
     SetParentControl(popupStatus_, this);
     SetAnchors(popupStatus_, akLeft | akRight | akBottom);
+    // The pictures are explained where a person looks when they puzzle over them.
+    if (panel_)
+        if (const QList<TTwoJumper*> jumpers = JumperRow(panel_); !jumpers.isEmpty())
+            popupStatus_->insertWidget(0, new JumperLegend(jumpers.first(), popupStatus_));
 }
 
 // Previous and Next are for the highlight to follow through its kind menu; Done closes.
@@ -175,6 +184,30 @@ void TPopupForm::AddMemo(int memoHeight)
         memo->SetLines(panel_->Lines());
 }
 
+// A popup opens tall enough for its memo to show the panel's lines without scrolling; the
+// panel's memo height is the least it gets.
+void TPopupForm::GrowToShowLines()
+{
+    const auto* memo = Find<TMemo>(u"StatusMemo");
+    const int extra = memo->HeightToShow(memo->Lines()) - memo->height();
+    if (extra <= 0)
+        return;
+    SetClientSize(ClientWidth(), ClientHeight() + extra);
+    SetMinOuterSize(OuterWidth(), OuterHeight());
+}
+
+// Opened on purpose, the popup takes what is typed next in its box or list, in place of the
+// text it shows.
+void TPopupForm::FocusForTyping()
+{
+    FocusControl(panel_ ? static_cast<QWidget*>(panel_.data()) : Find<TButton>(u"DoneButton"));
+    QWidget* focused = focusWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(focused))
+        focused = combo->lineEdit();
+    if (auto* box = qobject_cast<QLineEdit*>(focused))
+        box->selectAll();
+}
+
 void TPopupForm::KeepOnScreen()
 {
     SetLeftTop(QPoint(OnScreen(Left(), OuterWidth(), TScreen::Width()), OnScreen(Top(), OuterHeight(), TScreen::Height())));
@@ -194,6 +227,8 @@ void TPopupForm::RingLeft(QPoint origin)
 void TPopupForm::PinForGood()
 {
     Take(PopupInput::PinForGood);
+    if (isVisible())
+        FocusForTyping();
 }
 
 void TPopupForm::Take(PopupInput input, std::chrono::milliseconds still)

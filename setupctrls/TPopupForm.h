@@ -66,6 +66,8 @@ private:
     void AddStatusBar();
     void AddButtons();
     void AddMemo(int memoHeight);
+    void GrowToShowLines();
+    void FocusForTyping();
     void KeepOnScreen();
 
     void Take(PopupInput input, std::chrono::milliseconds still = {});

@@ -1,5 +1,6 @@
 #include "TRadioPanel.h"
 
+#include "JumperRow.h"
 #include "TTwoJumper.h"
 
 #include <QChildEvent>
@@ -16,6 +17,12 @@ void TRadioPanel::SetFinalAnchors(TAnchors anchors)
     finalAnchors_ = anchors;
     if (inPopup_)
         SetAnchors(this, anchors);
+}
+
+void TRadioPanel::SetInPopup()
+{
+    inPopup_ = true;
+    OrderJumpersForKeys(this);
 }
 
 void TRadioPanel::SelectJumper(TTwoJumper* jumper)

@@ -35,7 +35,9 @@ public:
     void SetFinalAnchors(TAnchors anchors);
 
     bool InPopup() const { return inPopup_; }
-    void SetInPopup() { inPopup_ = true; }
+    // The popup has taken the panel in: from now on its controls are reached by the keyboard
+    // there, its jumpers after the box or list they belong to.
+    void SetInPopup();
 
     TNotifyEvent OnRadioChange;
     TNotifyEvent OnActivate;

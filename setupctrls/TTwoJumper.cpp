@@ -1,9 +1,11 @@
 #include "TTwoJumper.h"
 
 #include "ControlParent.h"
+#include "JumperRow.h"
 #include "TRadioPanel.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -15,12 +17,26 @@ int RoundHalfEven(double value)
     return int(std::nearbyint(value));
 }
 
+// The two pins of a picture w wide along its row and h across it: centres (cx, cy) and
+// (w - cx, cy), radius r.
+struct Pins {
+    int cx, cy, r;
+};
+
+Pins PinsOf(int w, int h)
+{
+    const int t = RoundHalfEven(w / 3.5);
+    return {t + 1, h / 2, std::min(t / 3, RoundHalfEven(h / 4.0))};
+}
+
 } // namespace
 
 TTwoJumper::TTwoJumper(TComponent* owner)
     : TGraphicControl(owner)
 {
     resize(34, 18);
+    setFocusPolicy(Qt::TabFocus);
+    setProperty("DrawsOwnFocus", true);
 }
 
 template <class T>
@@ -70,6 +86,38 @@ void TTwoJumper::Click()
     TGraphicControl::Click();
 }
 
+void TTwoJumper::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            Click();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: step = +1; break;
+    default: TGraphicControl::keyPressEvent(event); return;
+    }
+    const QList<TTwoJumper*> row = JumperRow(parentWidget());
+    const qsizetype next = row.indexOf(this) + step;
+    if (next >= 0 && next < row.size())
+        row[next]->setFocus(Qt::TabFocusReason);
+}
+
+void TTwoJumper::focusInEvent(QFocusEvent* event)
+{
+    Invalidate();
+    TGraphicControl::focusInEvent(event);
+}
+
+void TTwoJumper::focusOutEvent(QFocusEvent* event)
+{
+    Invalidate();
+    TGraphicControl::focusOutEvent(event);
+}
+
 void TTwoJumper::Paint()
 {
     const bool vertical = IsVertical(orientation_);
@@ -100,15 +148,32 @@ QImage TTwoJumper::DrawHorizontal(int w, int h) const
     else
         canvas.RoundRect(1, 1, w - 1, h - 1, h / 2, h / 2);
 
-    const int t = RoundHalfEven(w / 3.5);
-    const int cx = t + 1;
-    const int r = std::min(t / 3, RoundHalfEven(h / 4.0));
-    const int cy = h / 2;
+    const auto [cx, cy, r] = PinsOf(w, h);
     canvas.Pen.Style = psClear;
     canvas.Brush = {pinColor_, bsSolid};
     canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
     canvas.Ellipse(w - cx - r, cy - r, w - cx + r, cy + r);
+    if (hasFocus())
+        DrawFocusMark(canvas, w, h);
     return drawing;
+}
+
+// Two rings around the pins, white inside black: whatever the body's colour, one of them
+// stands out from it by more than 4.5 to 1, and they stand out from each other. They lie on
+// the body between the pins and its edge, so the picture keeps its size and its outline.
+void TTwoJumper::DrawFocusMark(TCanvas& canvas, int w, int h) const
+{
+    // The box (x1, y1, x2, y2) that holds both pins.
+    const auto [cx, cy, r] = PinsOf(w, h);
+    const int x1 = cx - r;
+    const int y1 = cy - r;
+    const int x2 = w - cx + r;
+    const int y2 = cy + r;
+    canvas.Brush.Style = bsClear;
+    canvas.Pen = {clWhite, psSolid};
+    canvas.Rectangle(x1 - 3, y1 - 2, x2 + 3, y2 + 2);
+    canvas.Pen = {clBlack, psSolid};
+    canvas.Rectangle(x1 - 4, y1 - 3, x2 + 4, y2 + 3);
 }
 
 QImage TTwoJumper::Turned(const QImage& drawing) const

@@ -22,7 +22,9 @@ using enum JumperEnums::TOrientationType;
 using enum JumperEnums::TBorderStyle;
 
 // A picture of one two-pin jumper of the card: bare pins when open, a cap over both when
-// closed. Clicking it toggles the cap, as the user would fit or pull it.
+// closed. Clicking it toggles the cap, as the user would fit or pull it; so does Space while
+// it has the keyboard's focus, which Tab gives it (a click does not take the focus), and the
+// arrow keys pass the focus on to its sisters.
 class TTwoJumper : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
@@ -59,10 +61,14 @@ signals:
 
 protected:
     void Paint() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static bool IsVertical(TOrientationType orientation) { return orientation == otLeft || orientation == otRight; }
     QImage DrawHorizontal(int width, int height) const;
+    void DrawFocusMark(TCanvas& canvas, int w, int h) const;
     QImage Turned(const QImage& drawing) const;
     TColor BackgroundColor() const;
     template <class T>

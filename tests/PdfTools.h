@@ -81,14 +81,20 @@ inline QString PicturedStates(const QImage& page, qreal x)
     const auto near = [](QRgb pixel, int red, int green, int blue) {
         return std::abs(qRed(pixel) - red) < 40 && std::abs(qGreen(pixel) - green) < 40 && std::abs(qBlue(pixel) - blue) < 40;
     };
-    // A run of a few pixels is a picture's body; shorter ones are the blend of its edges.
+    const auto stateAt = [&](int column, int y) {
+        const QRgb pixel = page.pixel(column, y);
+        return near(pixel, 128, 0, 0) ? u'C' : near(pixel, 128, 128, 128) ? u'O' : QChar();
+    };
+    // A run of a few pixels is a picture's body; shorter ones are the blend of its edges. A body
+    // is as solid across, where the grey edge of a letter's stroke is not.
     constexpr int kBody = 4;
     QString states;
     QChar previous;
     int run = 0;
+    const int column = int(x * 2);
     for (int y = 0; y < 420 * 2; ++y) {
-        const QRgb pixel = page.pixel(int(x * 2), y);
-        const QChar state = near(pixel, 128, 0, 0) ? u'C' : near(pixel, 128, 128, 128) ? u'O' : QChar();
+        const QChar middle = stateAt(column, y);
+        const QChar state = stateAt(column - 1, y) == middle && stateAt(column + 1, y) == middle ? middle : QChar();
         run = state == previous ? run + 1 : 1;
         previous = state;
         if (!state.isNull() && run == kBody)

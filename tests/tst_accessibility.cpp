@@ -138,10 +138,23 @@ private slots:
         QVERIFY(Accessible(form->BaseJumper4)->state().checked);
     }
 
+    // The press action and Space are both a click: the handler answers, the change is heard.
+    void toggleActsAsAClick_data()
+    {
+        QTest::addColumn<bool>("bySpace");
+        QTest::newRow("press action") << false;
+        QTest::newRow("Space") << true;
+    }
+
     void toggleActsAsAClick()
     {
+        QFETCH(bool, bySpace);
         QAccessibleInterface* accessible = Accessible(form->BaseJumper9);
-        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(accessible->state().focusable);
+        if (bySpace)
+            QTest::keyClick(form->BaseJumper9, Qt::Key_Space);
+        else
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(accessible->state().checked);
         QCOMPARE(form->BaseEdit->Text(), QString("100"));
         QCOMPARE(announced, QStringList{"A9"});

@@ -6,21 +6,26 @@
 namespace {
 
 const QString kClaimedIn = "\"ports.txt\"";
-const QString kNotice = "\"ports.txt\" gives every range as 0000-0000; only the ports machines commonly use are checked";
+const QString kUnused = "\"ports.txt\" gives every range as 0000-0000";
+const QString kNotice = kUnused + "; only the ports machines commonly use are checked";
 const QString kRefusal = "\"ports.txt\" is not a text file, so it is no list of I/O ports";
 
 // The machines a row runs on, by name: what their listings claim and why they could not be used.
 MachinePortClaims Machine(const QString& name)
 {
+    MachinePortClaims claims;
+    claims.source = kClaimedIn;
     if (name == "claims")
-        return {{{0x2A8, 0x2AF, "serial", kClaimedIn}, {0x3F8, 0x3FF, "serial", kClaimedIn}}, {}, {}, {}};
+        claims.claimed = {{0x2A8, 0x2AF, "serial", kClaimedIn}, {0x3F8, 0x3FF, "serial", kClaimedIn}};
     if (name == "claims everything")
-        return {{{0x000, 0x3FF, "everything", kClaimedIn}}, {}, {}, {}};
-    if (name == "hides its addresses")
-        return {{}, {}, kNotice, {}};
+        claims.claimed = {{0x000, 0x3FF, "everything", kClaimedIn}};
+    if (name == "hides its addresses") {
+        claims.notice = kNotice;
+        claims.unused = kUnused;
+    }
     if (name == "no listing")
-        return {{}, {}, {}, kRefusal};
-    return {};
+        claims.refusal = kRefusal;
+    return claims;
 }
 
 // 'C' for a fitted jumper, 'O' for an open one, A3 first.
@@ -143,6 +148,59 @@ private slots:
         QCOMPARE(view.overlap.tip, view.decoded ? boxTip : QString());
         QCOMPARE(view.overlapSentence, sentence);
         QCOMPARE(Names(view.overlaps), overlaps);
+    }
+
+    // Whose ports were checked, and the nearest free addresses, as the panel, its tool tip and
+    // what is kept of the settings say them.
+    void portsLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("listingLine");
+        QTest::addColumn<QString>("freeLine");
+        QTest::addColumn<QString>("portsTip");
+        QTest::addColumn<QString>("checked");
+
+        const QString mine = "Checked against the ports commonly in use and those claimed in this machine's /proc/ioports";
+        const QString bench = "Checked against the ports commonly in use and those claimed in \"/srv/bench-pc.txt\", "
+                              "another machine's listing";
+        QTest::newRow("this machine, free") << "300" << "this machine" << "" << "" << "" << mine;
+        QTest::newRow("this machine, overlap, free only below")
+            << "3F8" << "this machine" << "" << "Free: 3E0 below" << "Nearest free address: 3E0 below." << mine;
+        QTest::newRow("another machine, free") << "300" << "bench" << "For bench-pc.txt" << "" << bench + "." << bench;
+        QTest::newRow("another machine, claimed there, free on both sides")
+            << "2A8" << "bench" << "For bench-pc.txt" << "Free: 2A0 below, 2B0 above"
+            << bench + ".\nNearest free addresses: 2A0 below, 2B0 above." << bench;
+        QTest::newRow("nothing free") << "3F8" << "claims everything" << "" << "No address is free"
+                                      << "No free address is left." << "Checked against the ports commonly in use and "
+                                                                       "those claimed in \"ports.txt\"";
+        QTest::newRow("listing that hides its addresses")
+            << "3F8" << "hides its addresses" << "" << "Free: 3E0 below" << "Nearest free address: 3E0 below."
+            << "Checked against the ports commonly in use only, as \"ports.txt\" gives every range as 0000-0000";
+    }
+
+    void portsLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, machine);
+        QFETCH(QString, listingLine);
+        QFETCH(QString, freeLine);
+        QFETCH(QString, portsTip);
+        QFETCH(QString, checked);
+
+        MachinePortClaims claims = Machine(machine);
+        if (machine == "this machine") {
+            claims.source = "this machine's /proc/ioports";
+        } else if (machine == "bench") {
+            claims.claimed = {{0x2A8, 0x2AF, "serial", "\"/srv/bench-pc.txt\""}};
+            claims.source = "\"/srv/bench-pc.txt\"";
+            claims.otherMachine = "bench-pc.txt";
+        }
+        const BaseAddressView view = ViewBaseAddress(text, claims);
+        QCOMPARE(view.listingLine, listingLine);
+        QCOMPARE(view.freeLine, freeLine);
+        QCOMPARE(view.portsTip, portsTip);
+        QCOMPARE(view.checkedSentence, checked);
     }
 };
 

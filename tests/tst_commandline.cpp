@@ -130,8 +130,8 @@ private slots:
             << "A3 open\nA4 open\nA5 open\nA6 open\nA7 open\nA8 open\nA9 open\nActual: 3F8\n"
                "ports 3F8-3FF overlap COM1 (3F8-3FF)\n";
         QTest::newRow("jumpers") << QStringList{"--jumpers", "A3,A5,A9"} << "Base address: 1D0\n";
-        QTest::newRow("jumpers in any case, order and number") << QStringList{"--jumpers", "a9, A3,a5,A3"}
-                                                               << "Base address: 1D0\n";
+        QTest::newRow("jumpers in any case, order and spacing") << QStringList{"--jumpers", "a9, A3,a5"}
+                                                                << "Base address: 1D0\n";
         QTest::newRow("every jumper fitted")
             << QStringList{"--jumpers", "A3,A4,A5,A6,A7,A8,A9"}
             << "Base address: 0\nActual: 0\nports 0-7 overlap system board (0-FF)\n";
@@ -176,6 +176,10 @@ private slots:
             << QStringList{"--jumpers", "A4,A5,A6,A7,A8,A9", "--ioports", IoportsFixture("nested.txt")}
             << "Base address: 8\nports 8-F overlap system board (0-FF) and dma1 (0-1F), claimed in \"" +
                    IoportsFixture("nested.txt") + "\"\n";
+        QTest::newRow("COM1 claimed, as root sees this machine's")
+            << QStringList{"--address", "3FF", "--ioports", IoportsFixture("com1.txt")}
+            << "A3 open\nA4 open\nA5 open\nA6 open\nA7 open\nA8 open\nA9 open\nActual: 3F8\n"
+               "ports 3F8-3FF overlap COM1 (3F8-3FF), claimed in " + Quoted(IoportsFixture("com1.txt")) + "\n";
         QTest::newRow("the channel reads no listing")
             << QStringList{"--channel", "5", "--ioports", IoportsFixture("binary.txt")} << ch5;
     }
@@ -330,16 +334,49 @@ private slots:
         QTest::newRow("address empty") << QStringList{"--address", ""} << R"(--address "" is empty)" << hex;
         QTest::newRow("pasted page as address")
             << QStringList{"--address", QString(10000, u'F')}
-            << "--address \"" + QString(80, u'F') + "…\" (10000 characters) is too long" << hex;
+            << "--address \"" + QString(kQuotedStart, u'F') + "…\" (10000 characters) is too long" << hex;
         QTest::newRow("address just short enough to quote whole")
-            << QStringList{"--address", QString(120, u'G')} << "--address \"" + QString(120, u'G') + "\" is not hexadecimal"
+            << QStringList{"--address", QString(kQuotedWhole, u'G')}
+            << "--address \"" + QString(kQuotedWhole, u'G') + "\" is not hexadecimal"
             << hex;
         QTest::newRow("address missing") << QStringList{"--address"} << "--address needs a value"
                                          << "; give it as --address HEX";
         QTest::newRow("value missing after Qt's options")
             << QStringList{"-style", "Fusion", "--channel"} << "--channel needs a value" << "; give it as --channel NUMBER";
-        QTest::newRow("value for an option that takes none") << QStringList{"--free=3F8"} << "--free=3F8 takes no value"
+        QTest::newRow("value for an option that takes none") << QStringList{"--free=3F8"}
+                                                             << R"(--free takes no value, and was given "3F8")"
                                                              << "; give --free alone";
+        QTest::newRow("value for an option that takes none, one dash") << QStringList{"-json=yes", "--address", "300"}
+                                                                       << R"(-json takes no value, and was given "yes")"
+                                                                       << "; give --json alone";
+        const QString page(10000, u'F');
+        const QString pageStart = '"' + QString(kQuotedStart, u'F') + "…\" (10000 characters)";
+        QTest::newRow("pasted page as a value for an option that takes none")
+            << QStringList{"--free=" + page} << "--free takes no value, and was given " + pageStart << "--free alone";
+        QTest::newRow("pasted page as an option") << QStringList{"--" + page}
+                                                  << "\"--" + QString(kQuotedStart - 2, u'F') + "…\" (10002 characters) is not an option"
+                                                  << "";
+        QTest::newRow("pasted page as jumpers") << QStringList{"--jumpers", page}
+                                                << "--jumpers " + pageStart + " holds " + pageStart << jumpers;
+        QTest::newRow("pasted page as a channel") << QStringList{"--channel", page}
+                                                  << "--channel " + pageStart + " is not a number" << channels;
+        QTest::newRow("pasted page as a listing") << QStringList{"--free", "--ioports", page}
+                                                  << "--ioports " + pageStart + " cannot be read: file name too long" << "";
+        QTest::newRow("pasted page as a sheet") << QStringList{"--sheet", page}
+                                                << "--sheet " + pageStart + " is not written: file name too long" << "";
+        QTest::newRow("jumper named twice") << QStringList{"--jumpers", "A3,A5,a3"}
+                                            << R"(--jumpers "A3,A5,a3" names "A3" twice)" << "such as A3,A5,A9, each once";
+        const QString listingAdvice = "; give a copy of /proc/ioports of the card's machine, made as root";
+        const QString missing = IoportsFixture("missing.txt");
+        QTest::newRow("named listing that does not exist")
+            << QStringList{"--address", "3F8", "--ioports", missing}
+            << "--ioports " + Quoted(missing) + " cannot be read: no such file or directory" << listingAdvice;
+        QTest::newRow("named listing that is a folder")
+            << QStringList{"--free", "--ioports=" + IoportsFixture("")}
+            << "--ioports " + Quoted(IoportsFixture("")) + " cannot be read: file to open is a directory" << listingAdvice;
+        QTest::newRow("named listing that does not exist, for a sheet")
+            << QStringList{"--sheet", "unwritten.pdf", "-ioports", missing}
+            << "--ioports " + Quoted(missing) + " cannot be read: no such file or directory" << listingAdvice;
         QTest::newRow("bad address as JSON") << QStringList{"--json", "--address", "-300"}
                                              << R"(--address "-300" is not hexadecimal)" << hex;
         QTest::newRow("jumper below A3") << QStringList{"--jumpers", "A3,A2"}
@@ -389,7 +426,7 @@ private slots:
             << R"(--channel "9" is out of range)" << channels;
         QTest::newRow("listing that is not text")
             << QStringList{"--free", "--ioports", IoportsFixture("binary.txt")}
-            << "--ioports \"" + IoportsFixture("binary.txt") + "\" is not a text file, so it is no list of I/O ports"
+            << "--ioports " + Quoted(IoportsFixture("binary.txt")) + " is not a text file, so it is no list of I/O ports"
             << "; give a copy of /proc/ioports of the card's machine, made as root";
         QTest::newRow("sheet of a bad address") << QStringList{"--sheet", "unwritten.pdf", "--address", "3G0"}
                                                 << R"(--address "3G0" is not hexadecimal)" << hex;
@@ -412,6 +449,99 @@ private slots:
         QVERIFY2(run.error.contains(accepted), qPrintable(run.error));
         QCOMPARE(run.error.count(u'\n'), 1);
         QVERIFY(run.error.endsWith(u'\n'));
+    }
+
+    // Each option is taken alike in every form the help and Qt's parser accept: two dashes or
+    // one, its value after a blank or an equals sign. Each form answers as the first does, and a
+    // sheet is written by each.
+    void everyFormOfEachOption_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("value"); // none for an option that takes none
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("output");
+
+        const QString listing = IoportsFixture("nested.txt");
+        const QString free = "Free base addresses: 108-168, 178-1E8, 1F8, 208-270, 280-2A0, 2B0-2E0, 2F0, 300-368, 380-3A8, 3E0\n";
+        QTest::newRow("address") << "address" << "2A8" << QStringList{"--ioports", listing}
+                                 << "A3 open\nA4 fitted\nA5 open\nA6 fitted\nA7 open\nA8 fitted\nA9 open\n"
+                                    "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + Quoted(listing) + "\n";
+        QTest::newRow("jumpers") << "jumpers" << "A3,A5,A9" << QStringList{"--ioports", listing} << "Base address: 1D0\n";
+        QTest::newRow("channel") << "channel" << "5" << QStringList{}
+                                 << "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 fitted\nCH6 open\nCH7 open\n";
+        QTest::newRow("listing") << "ioports" << listing << QStringList{"--free"} << free;
+        QTest::newRow("sheet") << "sheet" << "sheet.pdf" << QStringList{"--address", "2A8", "--ioports", listing} << "";
+        QTest::newRow("sheet on standard output") << "sheet" << "-" << QStringList{"--channel", "5"} << "%PDF-";
+        QTest::newRow("free addresses") << "free" << QString() << QStringList{"--ioports", listing} << free;
+        QTest::newRow("JSON") << "json" << QString() << QStringList{"--channel", "0"}
+                              << "{\n    \"channel\": 0,\n    \"jumpers\": {\n        \"CH0\": \"fitted\",";
+        QTest::newRow("help") << "help" << QString() << QStringList{} << "Usage: qx7700-setup [options]\n";
+        QTest::newRow("version") << "version" << QString() << QStringList{} << "qx7700-setup " QX_VERSION "\n";
+    }
+
+    void everyFormOfEachOption()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QFETCH(QStringList, others);
+        QFETCH(QString, output);
+        QList<QStringList> forms{{"--" + option}, {"-" + option}};
+        if (!value.isNull())
+            forms = {{"--" + option, value}, {"--" + option + "=" + value}, {"-" + option, value}, {"-" + option + "=" + value}};
+        for (const QStringList& form : forms) {
+            QTemporaryDir folder;
+            QProcess process;
+            process.setProcessEnvironment(WithoutDisplay());
+            process.setWorkingDirectory(folder.path());
+            process.start(QStringLiteral(QX_PROGRAM), form + others);
+            QVERIFY(process.waitForFinished(30000));
+            const QString shown = form.join(u' ');
+            QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(shown));
+            QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+            const QString answer = QString::fromUtf8(process.readAllStandardOutput());
+            QVERIFY2(output.isEmpty() ? answer.isEmpty() : answer.startsWith(output), qPrintable(shown + ": " + answer.left(200)));
+            if (option == "sheet" && value != "-")
+                QVERIFY2(PdfTools::Pages(folder.filePath(value)) == 1, qPrintable(shown));
+        }
+    }
+
+    // As compressors refuse to pour their bytes onto a terminal, the sheet is not written to one;
+    // standard output is a terminal of the test's own, through script(1).
+    void sheetIsNotPouredOntoATerminal()
+    {
+        QProcess process;
+        process.setProcessEnvironment(WithoutDisplay());
+        const QString command = QStringLiteral("'%1' --sheet - --address 2A8").arg(QX_PROGRAM);
+        process.start("script", {"--quiet", "--return", "--command", command, "/dev/null"});
+        QVERIFY(process.waitForFinished(30000));
+        const QByteArray shown = process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(shown, QByteArray("qx7700-setup: --sheet \"-\" is not written: standard output is a terminal, which "
+                                   "would show the PDF as binary; give a file, or send standard output into a pipe or a "
+                                   "file, as in --sheet - | lp\r\n"));
+    }
+
+    // A person who may not write where they asked is told so; and the kernel hides every port
+    // from them, which is said too. Run as the system's nobody, in a folder that is root's.
+    void sheetWhereANormalUserMayNotWrite()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                         QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const QString file = folder.filePath("sheet.pdf");
+        QProcess process;
+        process.setProcessEnvironment(WithoutDisplay());
+        process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QX_PROGRAM, "--sheet", file,
+                                  "--ioports", IoportsFixture("hidden.txt")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 "qx7700-setup: " + Quoted(IoportsFixture("hidden.txt")) +
+                     " gives every range as 0000-0000, as the kernel does for users other than root; only the ports "
+                     "machines commonly use are checked\n"
+                     "qx7700-setup: --sheet " + Quoted(file) + " is not written: permission denied; give a file in a "
+                     "folder that exists, can be written and has room\n");
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(QDir(folder.path()).isEmpty());
     }
 
     // Every option that takes a value is refused twice, whatever its values and wherever it comes.
@@ -458,11 +588,17 @@ private slots:
 
         QTest::newRow("full disk, over the older file") << "full" << "keep.pdf" << "no space left on device";
         QTest::newRow("full disk, a new file") << "full" << "new.pdf" << "no space left on device";
-        QTest::newRow("read-only folder, over the older file")
-            << "read-only" << "keep.pdf" << "existing file %1 is not writable";
+        QTest::newRow("read-only folder, over the older file") << "read-only" << "keep.pdf" << "read-only file system";
         QTest::newRow("read-only folder, a new file") << "read-only" << "new.pdf" << "read-only file system";
         QTest::newRow("folder that does not exist") << "missing" << "gone/sheet.pdf" << "no such file or directory";
         QTest::newRow("a device that refuses") << "device" << "full" << "no space left on device";
+        QTest::newRow("a folder") << "folder" << "" << "it is a folder";
+        QTest::newRow("a file of the kernel's")
+            << "kernel" << "/proc/version"
+            << "it lies in the kernel's proc file system, which holds its own files and takes no others";
+        QTest::newRow("a new file among the kernel's")
+            << "kernel" << "/proc/sheet.pdf"
+            << "it lies in the kernel's proc file system, which holds its own files and takes no others";
     }
 
     void failedSheetKeepsTheOlderFile()
@@ -484,16 +620,18 @@ private slots:
             // would put a file in the place of this one, never of /dev/full.
             file = folder.filePath(name);
             QCOMPARE(QProcess::execute("mknod", {"-m", "666", file, "c", "1", "7"}), 0);
+        } else if (where == "folder") {
+            file = folder.path();
         }
         const Run run = RunProgram({"--sheet", file, "--address", "2A8", "--ioports", IoportsFixture("above-card.txt")});
-        QCOMPARE(run.error, QString("qx7700-setup: --sheet \"%1\" is not written: %2; give a file in a folder that exists, "
+        QCOMPARE(run.error, QString("qx7700-setup: --sheet %1 is not written: %2; give a file in a folder that exists, "
                                     "can be written and has room\n")
-                                .arg(file, reason.arg(file)));
+                                .arg(Quoted(file), reason));
         QCOMPARE(run.output, QString());
         QCOMPARE(run.status, 2);
         if (tmpfs)
             QVERIFY(tmpfs->HoldsOnlyTheOlderFile());
-        if (where == "missing")
+        if (where == "missing" || where == "folder")
             QVERIFY(QDir(folder.path()).isEmpty());
         // A rename over the device would have put a file in its place.
         if (where == "device")
@@ -514,6 +652,12 @@ private slots:
                                       << QStringList{"300", "A3 fit a jumper cap", "A9 leave open", "CH0 fit a jumper cap"};
         QTest::newRow("ports in use") << QStringList{"--address", "3F8"}
                                       << QStringList{"3F8", "A3 leave open", "Warning: ports 3F8-3FF overlap COM1 (3F8-3FF)"};
+        const QString nested = IoportsFixture("nested.txt");
+        QTest::newRow("ports a given listing claims")
+            << QStringList{"--address", "2A8", "--ioports", nested}
+            << QStringList{"2A8", "Warning: ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + Quoted(nested),
+                           "Checked against the ports commonly in use and those claimed in " + Quoted(nested) +
+                               ", another machine's listing."};
     }
 
     void sheetIsWrittenWithoutADisplay()
@@ -522,14 +666,21 @@ private slots:
         QFETCH(QStringList, lines);
         QTemporaryDir folder;
         const QString sheet = folder.filePath("sheet.pdf");
-        const Run run = RunProgram(QStringList{"--sheet", sheet, "--ioports", IoportsFixture("above-card.txt")} + arguments);
+        if (!arguments.contains("--ioports"))
+            arguments << "--ioports" << IoportsFixture("above-card.txt");
+        const Run run = RunProgram(QStringList{"--sheet", sheet} + arguments);
         QCOMPARE(run.error, QString());
         QCOMPARE(run.output, QString());
         QCOMPARE(run.status, 0);
         QCOMPARE(PdfTools::Pages(sheet), 1);
+        // A line longer than the page is broken where a blank or a slash lets it: compared as the
+        // page's lines joined, without blanks.
+        const auto unspaced = [](QString text) { return text.remove(u' '); };
         const QStringList text = PdfTools::Lines(sheet);
-        for (const QString& line : lines)
-            QVERIFY2(text.contains(line), qPrintable(line + " not in: " + text.join(" | ")));
+        for (const QString& line : lines) {
+            QVERIFY2(text.contains(line) || (line.size() > 60 && unspaced(text.join(QString())).contains(unspaced(line))),
+                     qPrintable(line + " not in: " + text.join(" | ")));
+        }
     }
 
     // "-" is standard output, for a pipe into lp: the PDF and nothing else.
@@ -565,19 +716,15 @@ private slots:
         const QString com1 = "A3 open\nA4 open\nA5 open\nA6 open\nA7 open\nA8 open\nA9 open\n"
                              "ports 3F8-3FF overlap COM1 (3F8-3FF)\n";
         const QString hidden = IoportsFixture("hidden.txt");
-        const QString missing = IoportsFixture("missing.txt");
         const QString empty = IoportsFixture("empty.txt");
         const QString malformed = IoportsFixture("malformed.txt");
         QTest::newRow("addresses hidden, two questions")
             << QStringList{"--address", "3F8", "--jumpers", "", "--ioports", hidden}
             << com1 + "\nBase address: 3F8\nports 3F8-3FF overlap COM1 (3F8-3FF)\n"
-            << "qx7700-setup: \"" + hidden +
-                   "\" gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly;
-        QTest::newRow("missing") << QStringList{"--address", "3F8", "--ioports", missing} << com1
-                                 << "qx7700-setup: cannot read " + Quoted(missing) + ": no such file or directory" +
-                                        commonOnly;
+            << "qx7700-setup: " + Quoted(hidden) +
+                   " gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly;
         QTest::newRow("empty") << QStringList{"--address", "3F8", "--ioports", empty} << com1
-                               << "qx7700-setup: \"" + empty + "\" lists no port ranges" + commonOnly;
+                               << "qx7700-setup: " + Quoted(empty) + " lists no port ranges" + commonOnly;
 
         QString ignored;
         for (int line : {3, 4, 6, 7, 9, 10, 12})

@@ -1,6 +1,7 @@
 #include "AnsweredMessageBoxes.h"
 #include "IoportsFixture.h"
 #include "MachinePorts.h"
+#include "MessageText.h"
 #include "ParkedPointer.h"
 #include "PdfTools.h"
 #include "RejectedAddresses.h"
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QPdfWriter>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -197,20 +199,22 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<QString>("text");
 
+        const QString checked = "Checked against the ports commonly in use and those claimed in " +
+                                Quoted(IoportsFixture("above-card.txt")) + ", another machine's listing\n";
         QTest::newRow("address the card cannot take, channel chosen")
             << "2A9" << 5
             << "QX-7700 jumper settings\n"
                "Base address: 2A9 as typed, set as 2A8\n"
                "A3 open\nA4 fitted\nA5 open\nA6 fitted\nA7 open\nA8 fitted\nA9 open\n"
                "A/D channel: 5\n"
-               "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 fitted\nCH6 open\nCH7 open\n";
+               "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 fitted\nCH6 open\nCH7 open\n" + checked;
         QTest::newRow("start values, with leading zeros")
             << "0300" << -2
             << "QX-7700 jumper settings\n"
                "Base address: 300\n"
                "A3 fitted\nA4 fitted\nA5 fitted\nA6 fitted\nA7 fitted\nA8 open\nA9 open\n"
                "A/D channel: 0\n"
-               "CH0 fitted\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 open\n";
+               "CH0 fitted\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 open\n" + checked;
         QTest::newRow("ports in use")
             << "3F8" << 7
             << "QX-7700 jumper settings\n"
@@ -219,14 +223,14 @@ private slots:
                "A/D channel: 7\n"
                "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 fitted\n"
                "channel 7 is reserved for the card's temperature sensor\n"
-               "ports 3F8-3FF overlap COM1 (3F8-3FF)\n";
+               "ports 3F8-3FF overlap COM1 (3F8-3FF)\n" + checked;
         QTest::newRow("no channel jumper fitted")
             << "300" << -1
             << "QX-7700 jumper settings\n"
                "Base address: 300\n"
                "A3 fitted\nA4 fitted\nA5 fitted\nA6 fitted\nA7 fitted\nA8 open\nA9 open\n"
                "A/D channel: none\n"
-               "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 open\n";
+               "CH0 open\nCH1 open\nCH2 open\nCH3 open\nCH4 open\nCH5 open\nCH6 open\nCH7 open\n" + checked;
     }
 
     // Through its key, from whichever window is active.
@@ -277,6 +281,85 @@ private slots:
         QVERIFY(!page.isNull());
         QCOMPARE(PdfTools::BaseJumperStates(page), QString("OCOCOCO"));
         QCOMPARE(PdfTools::ChannelJumperStates(page), QString("OOOOOOCO"));
+    }
+
+    // Another machine's listing, checked through the File menu, is named wherever the settings
+    // go: in the warning of an address it claims, and in the line of whose ports were checked;
+    // this machine's, checked again, is named the same way.
+    void anotherMachinesListingIsNamed()
+    {
+        const QString listing = IoportsFixture("nested.txt");
+        form->AskListingFileName = [listing] { return listing; };
+        form->CheckOtherPorts1->Click();
+        Paste(form->BaseEdit, "2A8");
+        form->CopySettings1->Click();
+        const QString claimed = "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + Quoted(listing);
+        const QString checked = "Checked against the ports commonly in use and those claimed in " + Quoted(listing) +
+                                ", another machine's listing";
+        QVERIFY2(QGuiApplication::clipboard()->text().endsWith(claimed + '\n' + checked + '\n'),
+                 qPrintable(QGuiApplication::clipboard()->text()));
+        // The page breaks a long file name where it must: compared without the spaces.
+        const auto unspaced = [](QString text) { return text.remove(u' '); };
+        const QString sheet = unspaced(PdfTools::Lines(SaveSheet()).join(QString()));
+        QVERIFY2(sheet.contains(unspaced("Warning: " + claimed)) && sheet.contains(unspaced(checked + '.')), qPrintable(sheet));
+
+        form->CheckThisPorts1->Click();
+        QVERIFY(!form->CheckThisPorts1->Action()->isEnabled());
+        form->CopySettings1->Click();
+        QVERIFY2(QGuiApplication::clipboard()->text().contains("those claimed in this machine's /proc/ioports\n") ||
+                     QGuiApplication::clipboard()->text().contains("commonly in use only, as "),
+                 qPrintable(QGuiApplication::clipboard()->text()));
+        QVERIFY(!QGuiApplication::clipboard()->text().contains(listing));
+    }
+
+    // A listing the File menu opens is read as --ioports reads it: one that cannot be used is
+    // said and leaves this machine's ports checked; what is wrong with one that can be used is
+    // said, and it is checked.
+    void listingsTheMenuOpens_data()
+    {
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("checked");
+
+        const QString advice = ". Give a copy of /proc/ioports of the card's machine, made as root.";
+        const QString missing = IoportsFixture("missing.txt");
+        const QString binary = IoportsFixture("binary.txt");
+        const QString hidden = IoportsFixture("hidden.txt");
+        QTest::newRow("missing") << missing
+                                 << "Another machine's ports are not checked, as cannot read " + Quoted(missing) +
+                                        ": no such file or directory" + advice
+                                 << false;
+        QTest::newRow("a folder") << IoportsFixture("")
+                                  << "Another machine's ports are not checked, as cannot read " + Quoted(IoportsFixture("")) +
+                                         ": file to open is a directory" + advice
+                                  << false;
+        QTest::newRow("not text") << binary
+                                  << "Another machine's ports are not checked, as " + Quoted(binary) +
+                                         " is not a text file, so it is no list of I/O ports" + advice
+                                  << false;
+        QTest::newRow("addresses hidden")
+            << hidden
+            << Quoted(hidden) + " gives every range as 0000-0000, as the kernel does for users other than root; only the "
+                                "ports machines commonly use are checked"
+            << true;
+        QTest::newRow("read whole") << IoportsFixture("nested.txt") << QString() << true;
+    }
+
+    void listingsTheMenuOpens()
+    {
+        QFETCH(QString, listing);
+        QFETCH(QString, message);
+        QFETCH(bool, checked);
+        QStringList messages;
+        const AnsweredMessageBoxes answers([&](const QString& text, const QString&, unsigned) {
+            messages.append(text);
+            return IDOK;
+        });
+        form->AskListingFileName = [listing] { return listing; };
+        form->CheckOtherPorts1->Click();
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(form->BaseLabelPorts->Caption(), checked ? "For " + QFileInfo(listing).fileName() : QString());
+        QCOMPARE(form->CheckThisPorts1->Action()->isEnabled(), checked);
     }
 
     // The photograph shows the caps the settings fit, each jumper read back from the PDF's image.

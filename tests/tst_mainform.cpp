@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(names, (QStringList{"BaseJumper5", "BaseJumper6", "BaseJumper7", "BaseJumper8", "BaseJumper9",
                                      "BaseLabel5", "BaseLabel6", "BaseLabel7", "BaseLabel8", "BaseLabel9",
                                      "BaseLabelFeedback", "BaseJumper4", "Label1", "BaseJumper3", "Label2", "BaseEdit",
-                                     "BaseLabelOverlap"}));
+                                     "BaseLabelOverlap", "BaseLabelPorts"}));
         QCOMPARE(form->CHJumpers[7]->size(), QSize(18, 34));
         QCOMPARE(form->CHJumpers[7]->Orientation(), otRight);
     }
@@ -306,13 +306,18 @@ private slots:
         QCOMPARE(form->TechnicalSupport1->Parent(), help);
         QCOMPARE(form->Exit2->Parent(), form->Find<TMenuItem>(u"File1"));
 
-        // The commands that keep the result stand before Exit, apart from it.
+        // The commands that keep the result, then those that choose whose ports are checked, stand
+        // before Exit, each group apart; going back to this machine's is for when another's is checked.
         QStringList file;
         const TMenuItem* fileMenu = form->Exit2->Parent();
         for (int n = 0; n < fileMenu->Count(); ++n)
             file << fileMenu->Items(n)->Caption();
-        QCOMPARE(file, (QStringList{"Copy Settings", "Save Settings Sheet...", "Print Settings Sheet...", "-", "&Exit"}));
+        QCOMPARE(file, (QStringList{"Copy Settings", "Save Settings Sheet...", "Print Settings Sheet...", "-",
+                                    "Check Another Machine's Ports...", "Check This Machine's Ports", "-", "&Exit"}));
         QVERIFY(fileMenu->Items(3)->Action()->isSeparator());
+        QVERIFY(fileMenu->Items(6)->Action()->isSeparator());
+        QVERIFY(form->CheckOtherPorts1->Action()->isEnabled());
+        QVERIFY(!form->CheckThisPorts1->Action()->isEnabled());
         QCOMPARE(form->CopySettings1->ShortCut(), QString("Ctrl+Shift+C"));
         QCOMPARE(form->PrintSettingsSheet1->ShortCut(), QString("Ctrl+P"));
         QCOMPARE(form->Howtousethisprogram1->ShortCut(), QString("F1"));

@@ -257,8 +257,8 @@ private slots:
             for (QObject* child : panel->children())
                 if (auto* label = dynamic_cast<TLabel*>(child))
                     labels.push_back(label);
-        // The jumpers' names, the address's two notes, the channels' names and the reserved line.
-        QCOMPARE(labels.size(), std::size_t(7 + 2 + 8 + 1));
+        // The jumpers' names, the address's three notes, the channels' names and the reserved line.
+        QCOMPARE(labels.size(), std::size_t(7 + 3 + 8 + 1));
         labels.push_back(form.SetSup->HeaderLabel());
         TRichEdit* instructions = form.SetSup->HelpForm()->HelpRich();
 

@@ -7,6 +7,7 @@
 #include "TScreen.h"
 #include "TestMain.h"
 
+#include <QScrollBar>
 #include <memory>
 
 namespace {
@@ -16,6 +17,17 @@ QRect Geometry(const TPopupForm* popup, const char* name)
     const auto* control = dynamic_cast<const QWidget*>(popup->FindComponent(QString::fromLatin1(name)));
     return control ? control->geometry() : QRect();
 }
+
+// The main window shown as the program's own, given back when the test ends.
+struct ShownMainForm {
+    TMainForm form{nullptr};
+    ShownMainForm()
+    {
+        Application()->SetMainForm(&form);
+        form.Show();
+    }
+    ~ShownMainForm() { Application()->SetMainForm(nullptr); }
+};
 
 // A place on the main window that lies on no highlight and no popup.
 const QPoint kAwayFromEverything(380, 280);
@@ -51,30 +63,34 @@ private slots:
         QCOMPARE(popup->parentWidget(), &form);
 
         // 185 wide, widened to the smallest outer width of 194 less the offscreen platform's
-        // 2-pixel frame; 153 + 58 + 51 high.
+        // 2-pixel frame; 153 + M + 51 high, where the memo's height M is the panel's 58 made
+        // taller, on purpose, until the panel's lines show whole.
+        const auto* memo = popup->Find<TMemo>(u"StatusMemo");
+        const int m = memo->height();
+        QVERIFY(m > 58);
+        QTRY_COMPARE(memo->verticalScrollBar()->maximum(), 0);
         QCOMPARE(popup->OuterRect().size() - popup->size(), QSize(4, 4));
-        QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), QSize(190, 262));
-        QCOMPARE(QSize(popup->OuterWidth(), popup->OuterHeight()), QSize(194, 266));
-        QCOMPARE(popup->minimumSize(), QSize(190, 262));
+        QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), QSize(190, 153 + m + 51));
+        QCOMPARE(QSize(popup->OuterWidth(), popup->OuterHeight()), QSize(194, 153 + m + 51 + 4));
+        QCOMPARE(popup->minimumSize(), QSize(190, 153 + m + 51));
         QCOMPARE(form.BasePanel->parentWidget(), popup->ClientArea());
         QCOMPARE(form.BasePanel->geometry(), QRect(0, 0, 185, 153));
         QVERIFY(form.BasePanel->isVisible());
         QVERIFY(form.BasePanel->InPopup());
-        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 178, 58));
-        QCOMPARE(Geometry(popup, "PreviousButton"), QRect(6, 218, 58, 25));
-        QCOMPARE(Geometry(popup, "NextButton"), QRect(66, 218, 58, 25));
-        QCOMPARE(Geometry(popup, "DoneButton"), QRect(126, 218, 58, 25));
-        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 243, 190, 19));
+        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 178, m));
+        QCOMPARE(Geometry(popup, "PreviousButton"), QRect(6, 160 + m, 58, 25));
+        QCOMPARE(Geometry(popup, "NextButton"), QRect(66, 160 + m, 58, 25));
+        QCOMPARE(Geometry(popup, "DoneButton"), QRect(126, 160 + m, 58, 25));
+        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 185 + m, 190, 19));
         QCOMPARE(popup->PopupStatus(), popup->FindComponent(u"PopupStatus"));
         QCOMPARE(popup->PopupStatus()->PanelCount(), 1);
-        const auto* memo = popup->Find<TMemo>(u"StatusMemo");
         QCOMPARE(memo->Lines(), form.BasePanel->Lines());
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
         // The focus goes into the panel, where typing an address sets the jumpers.
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BaseEdit));
-        form.BaseEdit->selectAll();
+        QCOMPARE(form.BaseEdit->selectedText(), QString("300"));
         QTest::keyClicks(QApplication::focusWidget(), "2A8");
         QCOMPARE(form.BaseEdit->Text(), QString("2A8"));
         const std::array jumpers{form.BaseJumper3, form.BaseJumper4, form.BaseJumper5, form.BaseJumper6,
@@ -83,12 +99,12 @@ private slots:
         QVERIFY(form.BaseJumper4->Closed() && form.BaseJumper6->Closed() && form.BaseJumper8->Closed());
 
         // Enlarged, the controls keep to their edges; Next keeps its centre in the middle.
-        popup->SetOuterSize(300, 400);
-        QTRY_COMPARE(Geometry(popup, "DoneButton"), QRect(232, 352, 58, 25));
-        QCOMPARE(Geometry(popup, "PreviousButton"), QRect(6, 352, 58, 25));
-        QCOMPARE(Geometry(popup, "NextButton"), QRect(119, 352, 58, 25));
-        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 284, 192));
-        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 377, 296, 19));
+        popup->SetOuterSize(300, 500);
+        QTRY_COMPARE(Geometry(popup, "DoneButton"), QRect(232, 452, 58, 25));
+        QCOMPARE(Geometry(popup, "PreviousButton"), QRect(6, 452, 58, 25));
+        QCOMPARE(Geometry(popup, "NextButton"), QRect(119, 452, 58, 25));
+        QCOMPARE(Geometry(popup, "StatusMemo"), QRect(6, 154, 284, 292));
+        QCOMPARE(Geometry(popup, "PopupStatus"), QRect(0, 477, 296, 19));
         QCOMPARE(form.BasePanel->geometry(), QRect(0, 0, 185, 153));
         Application()->SetMainForm(nullptr);
     }
@@ -105,6 +121,93 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.CHCombo));
         QCOMPARE(form.CHCombo->ItemIndex(), 0);
         Application()->SetMainForm(nullptr);
+    }
+
+    // A popup opens with the focus on its box or list (a panel without one holds the focus
+    // itself); Tab walks from there through the jumpers in the order of their labels, then the
+    // buttons and the memo, and round to the first of them again.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QStringList>("order");
+        const QStringList after{"PreviousButton", "NextButton", "DoneButton", "StatusMemo"};
+        QTest::newRow("Base Address") << "BaseHighlight"
+                                      << QStringList{"BaseEdit", "BaseJumper3", "BaseJumper4", "BaseJumper5", "BaseJumper6",
+                                                     "BaseJumper7", "BaseJumper8", "BaseJumper9"} + after;
+        QTest::newRow("Output Channel") << "ChanHighlight"
+                                        << QStringList{"CHCombo", "CHJumper0", "CHJumper1", "CHJumper2", "CHJumper3",
+                                                       "CHJumper4", "CHJumper5", "CHJumper6", "CHJumper7"} + after;
+        QTest::newRow("Analog Inputs") << "InHighlight" << QStringList{"InPanel"} + after + QStringList{"PreviousButton"};
+    }
+
+    void tabOrder()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QStringList, order);
+        ShownMainForm shown;
+        QVERIFY(QTest::qWaitForWindowActive(&shown.form));
+        auto* ring = shown.form.Find<TBoardHighlight>(highlight);
+        QVERIFY(ring);
+        ring->MenuItemClick(ring);
+        TPopupForm* popup = ring->Popup();
+        QVERIFY(QTest::qWaitForWindowActive(popup));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == popup);
+        if (order.first() != "InPanel")
+            order << order.first();
+        QStringList walked;
+        while (walked.size() < order.size()) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            const auto* component = dynamic_cast<const TComponent*>(focused);
+            walked << (component ? component->Name() : focused->metaObject()->className());
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(walked, order);
+    }
+
+    // Opened again by Next and Previous after the focus was left on a jumper, the popup takes
+    // what is typed next in its box, in place of the address it shows.
+    void reopenedPopupTypesIntoItsBox()
+    {
+        ShownMainForm shown;
+        TMainForm& form = shown.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.BaseHighlight->MenuItemClick(form.BaseHighlight);
+        TPopupForm* base = form.BaseHighlight->Popup();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BaseEdit));
+        QTest::keyClick(form.BaseEdit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BaseJumper3));
+        base->Find<TButton>(u"NextButton")->click();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.CHCombo));
+        form.ChanHighlight->Popup()->Find<TButton>(u"PreviousButton")->click();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BaseEdit));
+        QCOMPARE(form.BaseEdit->selectedText(), form.BaseEdit->Text());
+        QTest::keyClicks(form.BaseEdit, "2A8");
+        QCOMPARE(form.BaseEdit->Text(), QString("2A8"));
+    }
+
+    // Every popup of the description opens tall enough for its memo to show the panel's lines
+    // without scrolling, never shorter than the panel asks for.
+    void memoShowsTheLinesWhole_data()
+    {
+        QTest::addColumn<QString>("highlight");
+        for (const char* name : {"BaseHighlight", "ChanHighlight", "InHighlight", "OutHighlight"})
+            QTest::newRow(name) << name;
+    }
+
+    void memoShowsTheLinesWhole()
+    {
+        QFETCH(QString, highlight);
+        ShownMainForm shown;
+        QVERIFY(QTest::qWaitForWindowActive(&shown.form));
+        auto* ring = shown.form.Find<TBoardHighlight>(highlight);
+        ring->MenuItemClick(ring);
+        TPopupForm* popup = ring->Popup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const auto* memo = popup->Find<TMemo>(u"StatusMemo");
+        QVERIFY(memo->height() >= ring->RadioPanel()->MemoHeight());
+        QTRY_COMPARE(memo->verticalScrollBar()->maximum(), 0);
+        QVERIFY(QRect(0, 0, TScreen::Width(), TScreen::Height()).contains(popup->OuterRect()));
     }
 
     void placementFollowsThePanelAndStaysOnScreen_data()

@@ -198,8 +198,10 @@ private slots:
         for (int i = 0; i < form->MainMenu1->Items()->Count(); ++i) {
             const TMenuItem* menu = form->MainMenu1->Items()->Items(i);
             QStringList captions;
+            // Separator lines may recur; a command may not.
             for (int j = 0; j < menu->Count(); ++j)
-                captions << menu->Items(j)->Caption();
+                if (menu->Items(j)->Caption() != u"-")
+                    captions << menu->Items(j)->Caption();
             QCOMPARE(captions.removeDuplicates(), 0);
         }
 

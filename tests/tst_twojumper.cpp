@@ -4,6 +4,7 @@
 #include "TForm.h"
 #include "TestMain.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <memory>
 
@@ -19,6 +20,7 @@ const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kGray = qRgb(128, 128, 128);
 const QRgb kMaroon = qRgb(128, 0, 0);
 const QRgb kYellow = qRgb(255, 255, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
 
 QImage Picture(TTwoJumper& jumper)
 {
@@ -265,16 +267,32 @@ private slots:
         }
     }
 
+    // Space is a click: the same toggle before OnClick. Its key held down repeats nothing.
+    void clickTogglesThenRaisesOnClick_data()
+    {
+        QTest::addColumn<bool>("bySpace");
+        QTest::newRow("click") << false;
+        QTest::newRow("Space") << true;
+    }
+
     void clickTogglesThenRaisesOnClick()
     {
+        QFETCH(bool, bySpace);
         TTwoJumper jumper(nullptr);
         QList<bool> seen;
         jumper.OnClick = [&](TComponent* sender) {
             QCOMPARE(sender, &jumper);
             seen << jumper.Closed();
         };
-        QTest::mouseClick(&jumper, Qt::LeftButton);
-        QTest::mouseClick(&jumper, Qt::LeftButton);
+        for (int n = 0; n < 2; ++n)
+            if (bySpace)
+                QTest::keyClick(&jumper, Qt::Key_Space);
+            else
+                QTest::mouseClick(&jumper, Qt::LeftButton);
+        if (bySpace) {
+            QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+            QApplication::sendEvent(&jumper, &repeated);
+        }
         QCOMPARE(seen, (QList<bool>{true, false}));
     }
 
@@ -299,15 +317,96 @@ private slots:
         QVERIFY(jumper.Closed());
     }
 
+    // The focus mark: a white ring and a black one around the pins, on the body, for either
+    // state; the outline, the pins and the background stay as they are unfocused.
+    void focusedJumperShowsItsMark_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QRgb>("body");
+        QTest::newRow("open") << false << kGray;
+        QTest::newRow("closed") << true << kMaroon;
+    }
+
+    void focusedJumperShowsItsMark()
+    {
+        QFETCH(bool, closed);
+        QFETCH(QRgb, body);
+        ShownJumper<TTwoJumper> shown;
+        shown.jumper->SetClosed(closed);
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        shown.jumper->setFocus(Qt::TabFocusReason);
+        QVERIFY(shown.jumper->hasFocus());
+        const QImage focused = Picture(*shown.jumper);
+        shown.jumper->clearFocus();
+        const QImage unfocused = Picture(*shown.jumper);
+        const QRect white(QPoint(5, 4), QPoint(28, 13));
+        const QRect black(QPoint(4, 3), QPoint(29, 14));
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 34; ++x) {
+                const QPoint at(x, y);
+                const bool onWhite = white.contains(at) && !white.adjusted(1, 1, -1, -1).contains(at);
+                const bool onBlack = black.contains(at) && !white.contains(at);
+                const QRgb expected = onWhite ? kWhite : onBlack ? kBlack : unfocused.pixel(at);
+                QVERIFY2(focused.pixel(at) == expected, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+                if (onWhite || onBlack)
+                    QVERIFY2(unfocused.pixel(at) == body, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+            }
+    }
+
+    // Tab reaches a jumper, a click does not take the focus, and the arrow keys walk the
+    // jumpers of its panel in the order of their labels, stopping at either end.
+    void arrowKeysWalkTheRow()
+    {
+        TForm window(nullptr);
+        auto* panel = new TRadioPanel(&window);
+        SetParentControl(panel, &window);
+        panel->show();
+        // Labels by rows, out of the jumpers' order of making: A10 after A9.
+        const QStringList names{"A9", "A10", "A3"};
+        QList<TTwoJumper*> jumpers;
+        for (int row = 0; row < names.size(); ++row) {
+            auto* label = new TLabel(panel);
+            label->SetCaption(names[row]);
+            label->setGeometry(0, 20 * row, 30, 18);
+            SetParentControl(label, panel);
+            jumpers << new TTwoJumper(panel);
+            jumpers.last()->move(40, 20 * row);
+            SetParentControl(jumpers.last(), panel);
+        }
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(jumpers[0]->focusPolicy(), Qt::TabFocus);
+        jumpers[0]->clearFocus();
+        QTest::mouseClick(jumpers[0], Qt::LeftButton);
+        QVERIFY(!jumpers[0]->hasFocus());
+        TTwoJumper* const a3 = jumpers[2];
+        TTwoJumper* const a9 = jumpers[0];
+        TTwoJumper* const a10 = jumpers[1];
+        a3->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(a3));
+        const struct {
+            Qt::Key key;
+            TTwoJumper* to;
+        } steps[] = {{Qt::Key_Up, a3}, {Qt::Key_Down, a9}, {Qt::Key_Right, a10}, {Qt::Key_Down, a10}, {Qt::Key_Left, a9}, {Qt::Key_Up, a3}};
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QVERIFY2(QApplication::focusWidget() == step.to, qPrintable(QString::number(&step - steps)));
+        }
+    }
+
     // Only a panel of exactly the radio-panel class makes a click one-of-many.
     void clickOnRadioEnabledPanel_data()
     {
         QTest::addColumn<bool>("derivedPanel");
         QTest::addColumn<bool>("radioEnabled");
         QTest::addColumn<bool>("sisterClosedAfter");
-        QTest::newRow("radio-enabled panel") << false << true << false;
-        QTest::newRow("panel not radio-enabled") << false << false << true;
-        QTest::newRow("derived radio-enabled panel") << true << true << true;
+        QTest::addColumn<bool>("bySpace");
+        QTest::newRow("radio-enabled panel") << false << true << false << false;
+        QTest::newRow("panel not radio-enabled") << false << false << true << false;
+        QTest::newRow("derived radio-enabled panel") << true << true << true << false;
+        QTest::newRow("Space, radio-enabled panel") << false << true << false << true;
+        QTest::newRow("Space, panel not radio-enabled") << false << false << true << true;
     }
 
     void clickOnRadioEnabledPanel()
@@ -324,7 +423,11 @@ private slots:
         sister->SetClosed(true);
         bool closedAtOnClick = false;
         clicked->OnClick = [&](TComponent*) { closedAtOnClick = clicked->Closed(); };
-        QTest::mouseClick(clicked, Qt::LeftButton);
+        QFETCH(bool, bySpace);
+        if (bySpace)
+            QTest::keyClick(clicked, Qt::Key_Space);
+        else
+            QTest::mouseClick(clicked, Qt::LeftButton);
         QVERIFY(closedAtOnClick);
         QCOMPARE(sister->Closed(), sisterClosedAfter);
     }

@@ -34,6 +34,19 @@ void BindField(const TComponent& form, T*& field, const char* name)
         throw std::logic_error(std::string("The main window has no ") + name);
 }
 
+// The lines of a listing that were ignored, the first few of them, and why none of its ranges
+// count, if none do; empty for a listing read whole.
+QString ListingNotes(const MachinePortClaims& claims)
+{
+    constexpr qsizetype kShownLines = 3;
+    QStringList notes = claims.warnings.first(std::min(kShownLines, claims.warnings.size()));
+    if (claims.warnings.size() > kShownLines)
+        notes.append(QStringLiteral("and %1 more lines ignored").arg(claims.warnings.size() - kShownLines));
+    if (!claims.notice.isEmpty())
+        notes.append(claims.notice);
+    return notes.join(u'\n');
+}
+
 } // namespace
 
 TMainForm::TMainForm(TComponent* owner)
@@ -53,6 +66,8 @@ TMainForm::TMainForm(TComponent* owner)
         {"CopySettings1Click", handler(&TMainForm::CopySettings1Click)},
         {"SaveSettingsSheet1Click", handler(&TMainForm::SaveSettingsSheet1Click)},
         {"PrintSettingsSheet1Click", handler(&TMainForm::PrintSettingsSheet1Click)},
+        {"CheckOtherPorts1Click", handler(&TMainForm::CheckOtherPorts1Click)},
+        {"CheckThisPorts1Click", handler(&TMainForm::CheckThisPorts1Click)},
         {"Exit2Click", handler(&TMainForm::Exit2Click)},
         {"Howtousethisprogram1Click", handler(&TMainForm::Howtousethisprogram1Click)},
         {"TechnicalSupport1Click", handler(&TMainForm::TechnicalSupport1Click)},
@@ -71,6 +86,11 @@ TMainForm::TMainForm(TComponent* owner)
     AskSheetFileName = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Save Settings Sheet"), suggested, QStringLiteral("PDF files (*.pdf)"));
     };
+    AskListingFileName = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Check Another Machine's Ports"), QString(),
+                                            QStringLiteral("Copies of /proc/ioports (*.txt *ioports*);;All files (*)"));
+    };
+    CheckThisPorts1->Action()->setEnabled(false);
 }
 
 void TMainForm::BindFields()
@@ -94,12 +114,15 @@ void TMainForm::BindFields()
     BindField(*this, BaseLabelFeedback, "BaseLabelFeedback");
     BindField(*this, BaseLabelOverlap, "BaseLabelOverlap");
     BindField(*this, ChanLabelReserved, "ChanLabelReserved");
+    BindField(*this, BaseLabelPorts, "BaseLabelPorts");
     BindField(*this, BaseEdit, "BaseEdit");
     BindField(*this, CHCombo, "CHCombo");
     BindField(*this, MainMenu1, "MainMenu1");
     BindField(*this, CopySettings1, "CopySettings1");
     BindField(*this, SaveSettingsSheet1, "SaveSettingsSheet1");
     BindField(*this, PrintSettingsSheet1, "PrintSettingsSheet1");
+    BindField(*this, CheckOtherPorts1, "CheckOtherPorts1");
+    BindField(*this, CheckThisPorts1, "CheckThisPorts1");
     BindField(*this, Exit2, "Exit2");
     BindField(*this, Howtousethisprogram1, "Howtousethisprogram1");
     BindField(*this, TechnicalSupport1, "TechnicalSupport1");
@@ -130,7 +153,7 @@ std::array<TTwoJumper*, kBaseJumperCount> TMainForm::BaseJumpers() const
 // and the jumpers keep showing the last address that could be decoded.
 void TMainForm::BaseEditChange(TComponent*)
 {
-    const BaseAddressView view = ViewBaseAddress(BaseEdit->Text(), ThisMachinesPortClaims());
+    const BaseAddressView view = ViewBaseAddress(BaseEdit->Text(), CheckedPortClaims());
     SetHint(*BaseEdit, view.boxTip);
     if (!view.decoded) {
         BaseEdit->SetParentColor(true);
@@ -140,6 +163,10 @@ void TMainForm::BaseEditChange(TComponent*)
     SetHint(*BaseLabelFeedback, view.actual.tip);
     BaseLabelOverlap->SetCaption(view.overlap.caption);
     SetHint(*BaseLabelOverlap, view.overlap.tip);
+    // The file name keeps to one line, shortened in its middle; the free addresses wrap.
+    const QString listing = BaseLabelPorts->fontMetrics().elidedText(view.listingLine, Qt::ElideMiddle, BaseLabelPorts->width());
+    BaseLabelPorts->SetCaption(QStringList{listing, view.freeLine}.join(u'\n').trimmed());
+    SetHint(*BaseLabelPorts, view.portsTip);
     const auto jumpers = BaseJumpers();
     for (std::size_t n = 0; n < jumpers.size(); ++n)
         jumpers[n]->SetClosed(view.decoded->closed[n]);
@@ -214,6 +241,35 @@ void TMainForm::SaveSettingsSheet1Click(TComponent*)
 void TMainForm::PrintSettingsSheet1Click(TComponent*)
 {
     PrintShownSettingsSheet(*this);
+}
+
+// Read as --ioports reads it. A file that cannot be used leaves the ports checked as they were;
+// what is wrong with one that can is said before the panel shows what it claims.
+void TMainForm::CheckOtherPorts1Click(TComponent*)
+{
+    const QString fileName = AskListingFileName();
+    if (fileName.isEmpty())
+        return;
+    const MachinePortClaims claims = ReadIoportsFile(fileName);
+    if (const QString fault = claims.unreadable.isEmpty() ? claims.refusal : claims.unused; !fault.isEmpty()) {
+        MessageBox(QStringLiteral("Another machine's ports are not checked, as %1. Give a copy of /proc/ioports of "
+                                  "the card's machine, made as root.")
+                       .arg(fault),
+                   Caption(), MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (const QString notes = ListingNotes(claims); !notes.isEmpty())
+        MessageBox(notes, Caption(), MB_OK | MB_ICONINFORMATION);
+    CheckPortClaims(claims);
+    CheckThisPorts1->Action()->setEnabled(true);
+    BaseEditChange(this);
+}
+
+void TMainForm::CheckThisPorts1Click(TComponent*)
+{
+    CheckThisMachinesPorts();
+    CheckThisPorts1->Action()->setEnabled(false);
+    BaseEditChange(this);
 }
 
 void TMainForm::Exit2Click(TComponent*)

@@ -39,12 +39,15 @@ public:
     TLabel* BaseLabelFeedback = nullptr;
     TLabel* BaseLabelOverlap = nullptr;
     TLabel* ChanLabelReserved = nullptr;
+    TLabel* BaseLabelPorts = nullptr;
     TEdit* BaseEdit = nullptr;
     TComboBox* CHCombo = nullptr;
     TMainMenu* MainMenu1 = nullptr;
     TMenuItem* CopySettings1 = nullptr;
     TMenuItem* SaveSettingsSheet1 = nullptr;
     TMenuItem* PrintSettingsSheet1 = nullptr;
+    TMenuItem* CheckOtherPorts1 = nullptr;
+    TMenuItem* CheckThisPorts1 = nullptr;
     TMenuItem* Exit2 = nullptr;
     TMenuItem* Howtousethisprogram1 = nullptr;
     TMenuItem* TechnicalSupport1 = nullptr;
@@ -56,6 +59,9 @@ public:
     // Asks where to save the settings sheet, suggesting a file name; an empty answer cancels.
     // Tests answer without a dialog.
     std::function<QString(const QString& suggested)> AskSheetFileName;
+    // Asks for another machine's copy of /proc/ioports; an empty answer cancels. Tests answer
+    // without a dialog.
+    std::function<QString()> AskListingFileName;
     // Lets the person choose the printer and its settings for the sheet; false cancels.
     // Empty, Qt's print dialog asks; tests answer without one.
     std::function<bool(QPrinter& printer)> AskPrinter;
@@ -69,6 +75,8 @@ public:
     void CopySettings1Click(TComponent* sender);
     void SaveSettingsSheet1Click(TComponent* sender);
     void PrintSettingsSheet1Click(TComponent* sender);
+    void CheckOtherPorts1Click(TComponent* sender);
+    void CheckThisPorts1Click(TComponent* sender);
     void Exit2Click(TComponent* sender);
     void Howtousethisprogram1Click(TComponent* sender);
     void TechnicalSupport1Click(TComponent* sender);

@@ -3,6 +3,7 @@
 // it, from the screen's pixels.
 #include "PixelContrast.h"
 #include "DesktopWait.h"
+#include "Qt6ctConfig.h"
 #include "ScreenReading.h"
 
 #include <QProcess>
@@ -27,13 +28,6 @@ double ContrastOnScreen(const QRect& area)
 bool IsDark(QRgb pixel)
 {
     return RelativeLuminance(QColor(pixel)) < 0.2;
-}
-
-// A palette file of qt6ct's, and its light and dark schemes as Debian ships them.
-QString Qt6ctConfig(bool dark)
-{
-    return QString("[Appearance]\ncustom_palette=true\nstyle=Fusion\ncolor_scheme_path=/usr/share/qt6ct/colors/%1.conf\n")
-        .arg(dark ? "darker" : "simple");
 }
 
 } // namespace
