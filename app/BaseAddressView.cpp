@@ -7,6 +7,10 @@
 
 namespace {
 
+// What the overlap line says while the box holds no address: the jumpers beside it still show
+// the last address it held, which must not pass for the answer to what the box says now.
+const QString kNoAddressLine = QStringLiteral("Not an address: the jumpers show the last one");
+
 // The first address beyond the decoded bits: from here on an address wraps around to the start.
 constexpr quint32 kFirstWrappedAddress = 1u << (kHighestBaseAddressBit + 1);
 
@@ -111,6 +115,7 @@ BaseAddressView ViewBaseAddress(const QString& text, const MachinePortClaims& ma
         return ViewDecodedAddress(*decoded, machine);
     BaseAddressView view;
     view.boxTip = AddressProblem(text, HexPrefix::Refused);
+    view.overlap = {kNoAddressLine, view.boxTip};
     return view;
 }
 

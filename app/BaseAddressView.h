@@ -23,8 +23,9 @@ struct LabelWords {
 // - the "Actual:" note shows the address the card takes when it is not the one typed, and its
 //   tool tip explains why;
 // - the overlap line says in short what its tool tip, the box's, says in full.
-// For a text that is no address only the box's tool tip is set: what shows the last address,
-// the note, the overlap line and the jumpers, goes on showing it.
+// For a text that is no address the box's tool tip says why, and the overlap line, in words
+// seen without hovering, that the box holds no address and the jumpers show the last one: the
+// note and the jumpers go on showing that last address.
 struct BaseAddressView {
     std::optional<DecodedBaseAddress> decoded;
     QString boxTip;

@@ -77,13 +77,6 @@ QString AsTyped(const QString& name, const QStringList& arguments)
     return QStringLiteral("--") + name;
 }
 
-// An argument as typed, an option's name perhaps with its value: whole while short, or else
-// quoted by its start and length as a value is.
-QString Echoed(const QString& argument)
-{
-    return argument.size() <= kQuotedWhole ? argument : Quoted(argument);
-}
-
 // Each mistyped option with the option it most likely meant, or when one has none, every option.
 QString UnknownOptionsFault(const QStringList& unknown, const QStringList& arguments, const Options& options)
 {

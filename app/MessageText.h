@@ -20,6 +20,14 @@ inline QString Quoted(const QString& value)
     return u'"' + value.first(start) + QStringLiteral("…\" (%1 characters)").arg(value.size());
 }
 
+// A person's value where it stands bare in a line, "2A9 as typed", or an argument as typed, an
+// option's name perhaps with its value: whole while it is short enough to quote whole, and
+// otherwise quoted shortened, as Quoted says.
+inline QString Echoed(const QString& value)
+{
+    return value.size() <= kQuotedWhole ? value : Quoted(value);
+}
+
 // A reason from the system or Qt ("No space left on device") as it reads after a colon.
 inline QString AfterColon(const QString& reason)
 {

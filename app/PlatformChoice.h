@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DisplayProbe.h"
 #include "QtOptions.h"
 
 #include <QProcessEnvironment>
@@ -15,5 +16,7 @@ struct PlatformChoice {
 // The popups are placed in screen coordinates, which a Wayland compositor does not let a client
 // choose; an X server, XWayland included, does. So without a platform of the person's own
 // (QT_QPA_PLATFORM, -platform) the window runs on X wherever there is one, and natively on
-// Wayland, saying what that costs, only where there is not.
-PlatformChoice ChoosePlatform(const QProcessEnvironment& session, const QList<QtOption>& qtOptions);
+// Wayland, saying what that costs, only where there is not. A display is there when the probe
+// finds it answering, not merely named: a display named and absent is said in one line, as
+// having none is, where Qt would abort.
+PlatformChoice ChoosePlatform(const QProcessEnvironment& session, const QList<QtOption>& qtOptions, const DisplayProbe& probe);

@@ -2,6 +2,7 @@
 
 #include "JumperAnswers.h"
 #include "MachinePorts.h"
+#include "MessageText.h"
 #include "TMainForm.h"
 
 ShownSettings ReadShownSettings(const TMainForm& form)
@@ -30,7 +31,7 @@ QString BaseAddressText(const ShownSettings& settings)
     const QString set = Hex(decoded.address);
     if (decoded.value == decoded.address)
         return set;
-    return QStringLiteral("%1 as typed, set as %2").arg(settings.typedAddress, set);
+    return QStringLiteral("%1 as typed, set as %2").arg(Echoed(settings.typedAddress), set);
 }
 
 int ShownChannel(const ShownSettings& settings)

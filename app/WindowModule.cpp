@@ -1,6 +1,7 @@
 // The program's window module: the main window, and the settings sheet drawn by its classes.
 #include "Accessibility.h"
 #include "DesktopIdentity.h"
+#include "DisplayProbe.h"
 #include "ExceptionGuard.h"
 #include "FocusRing.h"
 #include "MachinePorts.h"
@@ -10,6 +11,11 @@
 #include "WindowModule.h"
 
 #include <memory>
+
+extern "C" Q_DECL_EXPORT DisplayProbe QxThisMachinesDisplays()
+{
+    return ThisMachinesDisplays();
+}
 
 extern "C" Q_DECL_EXPORT int QxRunWindow(int& argc, char** argv)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DisplayProbe.h"
 #include "IoportsFile.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,10 @@
 // needs Qt's GUI: the program's own file answers on the command line with Qt Core alone, and
 // binds Qt Widgets, Qt Gui and X only when a window, or a sheet drawn by the window's classes,
 // is wanted. Each function by its C name.
+
+// Asks whether the displays a session names answer (DisplayProbe.h).
+using DisplaysFunction = DisplayProbe (*)();
+inline constexpr char kDisplaysFunction[] = "QxThisMachinesDisplays";
 
 // Runs the main window until it is closed; argc and argv as main() had them.
 using RunWindowFunction = int (*)(int& argc, char** argv);

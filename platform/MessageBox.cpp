@@ -1,5 +1,8 @@
 #include "MessageBox.h"
 
+#include "TApplication.h"
+#include "TForm.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -26,6 +29,16 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
+// The window the person was in when the box was asked for, which the box is transient for and
+// centred over; without one, the main form. With no parent at all, Qt would make the box
+// transient for no window the person sees.
+QWidget* Opener()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return Application() ? Application()->MainForm() : nullptr;
+}
+
 int ShowRealMessageBox(const QString& text, const QString& caption, unsigned flags)
 {
     struct Choice {
@@ -44,7 +57,7 @@ int ShowRealMessageBox(const QString& text, const QString& caption, unsigned fla
         choices = {{QMessageBox::Ok, IDOK}};
         break;
     }
-    QMessageBox box(IconOf(flags), caption, text);
+    QMessageBox box(IconOf(flags), caption, text, QMessageBox::NoButton, Opener());
     for (const Choice& choice : choices)
         box.addButton(choice.button);
     box.setDefaultButton(choices.at((flags & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0).button);

@@ -266,9 +266,23 @@ bool TForm::event(QEvent* event)
         } else if (event->type() == QEvent::WindowDeactivate) {
             WMActivate(false);
             Fire(OnDeactivate, this);
+        } else if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+            StayOnTopUnlessBlocked(event->type() == QEvent::WindowBlocked);
         }
     });
     return handled;
+}
+
+// A dialog or message box is transient for the window that opened it and stands in the window
+// manager's normal layer, where a form that stays on top would cover it (a file dialog of the
+// desktop's own cannot be made to stay on top). So while a modal window blocks the form, the
+// form stands in the normal layer too, still above whatever it is transient for, and the
+// window manager puts the modal window, newer, above it.
+void TForm::StayOnTopUnlessBlocked(bool blocked)
+{
+    QWindow* window = windowHandle();
+    if (window && windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        window->setFlag(Qt::WindowStaysOnTopHint, !blocked);
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -310,6 +324,10 @@ void TForm::PlaceForFirstShow()
 // native window of an accepted close, the next Show would build it again, and Qt 6.4 leaves
 // a connection to the destroyed window behind each time, so every later change of focus in
 // the form would cost a little more.
+// The main form's close ends the program whatever else is open. Qt's quit() would first close
+// every window and give up at the first that refuses, and every form refuses (it hides
+// instead), so it is exit() that ends the loop; the windows go with the main form that owns
+// them, once the loop has returned.
 void TForm::closeEvent(QCloseEvent* event)
 {
     TCloseAction action = caHide;
@@ -319,5 +337,5 @@ void TForm::closeEvent(QCloseEvent* event)
         return;
     hide();
     if (Application() && Application()->MainForm() == this)
-        Application()->quit();
+        QCoreApplication::exit(0);
 }

@@ -127,6 +127,7 @@ private:
     int MenuHeight(int width) const;
     void PlaceClientArea();
     void PlaceForFirstShow();
+    void StayOnTopUnlessBlocked(bool blocked);
 
     QWidget* client_;
     TComponentRef<TMainMenu> menu_;

@@ -18,11 +18,12 @@ PopupStep CloseFrom(PopupState state)
 }
 
 // The pointer is in the popup or on its frame, with the popup pinned on arrival: over the
-// frame it is watched, since only the client area reports where the pointer goes.
+// frame it is watched, resting or not, since only the client area reports where the pointer
+// goes, and from the frame it can go where no window of ours hears it arrive.
 PopupStep OnPopupAfterArrival(const PopupPointer& pointer, bool pin)
 {
     const bool onFrame = !pointer.inClientArea;
-    return {PinnedOnArrival, false, false, pin, onFrame && !pointer.resting ? PointerWatch::Run : PointerWatch::Stop};
+    return {PinnedOnArrival, false, false, pin, onFrame ? PointerWatch::Run : PointerWatch::Stop};
 }
 
 // A pointer the popup no longer holds by its client area: inside, it stays; outside the
@@ -32,6 +33,15 @@ PopupStep AfterArrival(const PopupPointer& pointer)
     if (pointer.onPopup)
         return OnPopupAfterArrival(pointer, false);
     return CloseFrom(PinnedOnArrival);
+}
+
+// A drop-down list or menu of the popup's reaches beyond its frame: a choice made there leaves
+// the pointer outside a popup the person is busy with, which then stays for good.
+PopupStep AfterOwnWindowClosed(const PopupPointer& pointer)
+{
+    if (pointer.onPopup)
+        return OnPopupAfterArrival(pointer, false);
+    return {Pinned, false, false, false, PointerWatch::Stop};
 }
 
 PopupStep FromClosed(PopupInput input, const PopupPointer& pointer)
@@ -79,7 +89,7 @@ PopupStep FromFollowed(PopupInput input, const PopupPointer& pointer)
             return OnPopupAfterArrival(pointer, true);
         if (pointer.onRing)
             return {Hovered, false, false, false, PointerWatch::Stop};
-        if (pointer.resting || !pointer.heading)
+        if (pointer.stalled || !pointer.heading)
             return CloseFrom(Followed);
         return Stay(Followed);
     case PopupEntered:
@@ -103,6 +113,8 @@ PopupStep FromPinnedOnArrival(PopupInput input, const PopupPointer& pointer)
         return AfterArrival(pointer);
     case PopupEntered:
         return {PinnedOnArrival, false, false, false, PointerWatch::Stop};
+    case OwnWindowClosed:
+        return AfterOwnWindowClosed(pointer);
     case MovedByWindowManager:
         return {BeingMoved, false, false, false, PointerWatch::Run};
     default:
@@ -111,16 +123,17 @@ PopupStep FromPinnedOnArrival(PopupInput input, const PopupPointer& pointer)
 }
 
 // Never closed by where the pointer is while a button is held; once it is let go, where the
-// pointer is decides as for any popup pinned on arrival. A button held still is not looked at
-// again until the window moves.
+// pointer is decides as for any popup pinned on arrival. A button pressed on the window
+// manager's frame is let go where no window of ours hears it: the pointer is watched till then.
 PopupStep FromBeingMoved(PopupInput input, const PopupPointer& pointer)
 {
     if (input == RingEntered || input == RingLeft || input == OtherFollowEnded)
         return Stay(BeingMoved);
+    if (input == OwnWindowClosed)
+        return AfterOwnWindowClosed(pointer);
     if (!pointer.buttonHeld)
         return AfterArrival(pointer);
-    const bool stillHeld = input == PointerSample && pointer.resting;
-    return {BeingMoved, false, false, false, stillHeld ? PointerWatch::Stop : PointerWatch::Run};
+    return {BeingMoved, false, false, false, PointerWatch::Run};
 }
 
 PopupStep FromPinned(PopupInput input)

@@ -17,9 +17,10 @@ enum class PopupState {
 enum class PopupInput {
     RingEntered,           // the pointer came onto the ring or a twin's
     RingLeft,              // ... and left it
-    PointerSample,         // a look at the pointer while it is followed or on the frame
+    PointerSample,         // a look at the pointer while it is followed, on the frame, or held there by a button
     PopupEntered,          // the pointer came into the popup's client area
     PopupLeft,             // ... and left it
+    OwnWindowClosed,       // a drop-down list or menu of the popup's closed, a choice made in it or not
     MovedByWindowManager,  // the window moved or changed size while the pointer was on it
     OtherFollowEnded,      // the popup the pointer was on its way to is no longer followed
     PinForGood,            // click, menu item, Start, Previous, Next, a screen reader's press
@@ -28,17 +29,17 @@ enum class PopupInput {
 
 // What lies under the pointer as the input arrives, read from where the windows really stand.
 struct PopupPointer {
-    bool onPopup = false;         // the popup's window, frame included, is under the pointer
-    bool inClientArea = false;    // ... and the pointer is inside its client area
+    bool onPopup = false;         // the popup's window, frame included, or a window of its own is under the pointer
+    bool inClientArea = false;    // ... and the pointer is inside its client area or that window
     bool onRing = false;          // a ring of the popup's group is under the pointer
     bool heading = false;         // it can still be on its way from the ring to the popup
-    bool resting = false;         // it has been still longer than a person pauses on the way
+    bool stalled = false;         // on its way, it has come no nearer the popup for longer than a person pauses
     bool buttonHeld = false;      // a mouse button is held: the window manager may be moving it
     bool otherFollowed = false;   // another popup is being followed
 };
 
-// Whether to look at the pointer from now on: where it goes on its way to the popup, or over
-// the popup's frame, no window of ours is told.
+// Whether to look at the pointer from now on: where it goes on its way to the popup, over the
+// popup's frame, or from a frame held by the window manager, no window of ours is told.
 enum class PointerWatch { Keep, Run, Stop };
 
 struct PopupStep {

@@ -1,25 +1,21 @@
 #include "TCursorWatch.h"
 
-#include <QCursor>
-
 namespace {
 
 // Often enough that a pointer crossing at speed is seen several times on the way.
-constexpr std::chrono::milliseconds kSampleInterval{10};
+constexpr std::chrono::milliseconds kLookInterval{10};
 
 } // namespace
 
 TCursorWatch::TCursorWatch()
 {
-    timer_.setInterval(kSampleInterval);
-    connect(&timer_, &QTimer::timeout, this, &TCursorWatch::TakeSample);
+    timer_.setInterval(kLookInterval);
+    connect(&timer_, &QTimer::timeout, this, &TCursorWatch::TakeLook);
 }
 
-void TCursorWatch::Start(Sample sample)
+void TCursorWatch::Start(Look look)
 {
-    sample_ = std::move(sample);
-    last_ = QCursor::pos();
-    stillSamples_ = 0;
+    look_ = std::move(look);
     timer_.start();
 }
 
@@ -28,17 +24,16 @@ void TCursorWatch::Stop()
     timer_.stop();
 }
 
-// A sample may stop the watch, or start it again with a new purpose; the sample in hand is
-// kept until it returns.
-void TCursorWatch::TakeSample()
+std::chrono::milliseconds TCursorWatch::Clock() const
 {
-    const QPoint cursor = QCursor::pos();
-    if (cursor != last_) {
-        last_ = cursor;
-        stillSamples_ = 0;
-    } else {
-        ++stillSamples_;
-    }
-    const Sample sample = sample_;
-    sample(cursor, stillSamples_ * kSampleInterval);
+    return looks_ * kLookInterval;
+}
+
+// A look may stop the watch, or start it again with a new purpose; the look in hand is kept
+// until it returns.
+void TCursorWatch::TakeLook()
+{
+    ++looks_;
+    const Look look = look_;
+    look();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
 #include <QTimer>
 
 #include <chrono>
@@ -9,24 +8,24 @@
 
 // Follows the pointer where no control of ours is told about it: on its way across the
 // photograph to a popup, and over a window's frame, which the window manager draws. While it
-// runs it samples the cursor's position and hands each sample on with how long the pointer
-// has been still: counted in samples, so that a busy machine, which takes fewer of them,
-// never cuts a moving person short.
+// runs it calls for a look at the pointer at a steady pace. Its clock is the time it has
+// watched, over all its runs, counted in looks, so that a busy machine, which takes fewer of
+// them, never cuts a moving person short.
 class TCursorWatch : public QObject {
 public:
-    using Sample = std::function<void(QPoint cursor, std::chrono::milliseconds still)>;
+    using Look = std::function<void()>;
 
     TCursorWatch();
 
-    void Start(Sample sample);
+    void Start(Look look);
     void Stop();
     bool Watching() const { return timer_.isActive(); }
+    std::chrono::milliseconds Clock() const;
 
 private:
-    void TakeSample();
+    void TakeLook();
 
     QTimer timer_;
-    Sample sample_;
-    QPoint last_;
-    int stillSamples_ = 0;
+    Look look_;
+    int looks_ = 0;
 };

@@ -37,7 +37,7 @@ constexpr int kNoPanelOuterWidth = 194;
 constexpr int kNoPanelOuterHeight = 141;
 constexpr int kNoPanelMemoHeight = 58;
 
-// A pointer that rests on its way to a popup, or on its frame, has stopped moving there.
+// A pointer that comes no nearer a popup on its way there for longer has stopped following it.
 constexpr std::chrono::milliseconds kLongestPauseOnTheWay{500};
 
 // Keeps one edge of the window on the screen: a window wider than the screen keeps its far
@@ -231,37 +231,63 @@ void TPopupForm::PinForGood()
         FocusForTyping();
 }
 
-void TPopupForm::Take(PopupInput input, std::chrono::milliseconds still)
+void TPopupForm::Take(PopupInput input)
 {
     const PopupState before = state_;
-    const PopupStep step = NextStep(state_, input, ReadPointer(input, still));
+    const PopupStep step = NextStep(state_, input, ReadPointer(input));
     state_ = step.next;
     Carry(step);
     TellTheOthers(before);
 }
 
-// A drop-down list of the popup's, open, takes the pointer for the popup wherever it is. Where
-// the pointer is takes a round trip to the X server; opening, pinning and closing do not ask.
-PopupPointer TPopupForm::ReadPointer(PopupInput input, std::chrono::milliseconds still) const
+// Where the pointer is takes a round trip to the X server; opening, pinning and closing do
+// not ask.
+PopupPointer TPopupForm::ReadPointer(PopupInput input)
 {
     PopupPointer pointer;
     pointer.otherFollowed = FollowedPopup() && FollowedPopup() != this;
     if (input == PopupInput::RingEntered || input == PopupInput::PinForGood || input == PopupInput::Close)
         return pointer;
-    const PointerOnWindow on = ReadPointerOn(const_cast<TPopupForm*>(this));
-    const QWidget* dropDown = QApplication::activePopupWidget();
-    const bool inDropDown = isVisible() && dropDown && OwnsWidget(dropDown);
-    pointer.onPopup = isVisible() && (on.overWindow || inDropDown);
-    pointer.inClientArea = isVisible() && (on.inClientArea || inDropDown);
+    const PointerOnWindow on = ReadPointerOn(this);
+    const bool onOwnWindow = isVisible() && OnOwnWindow(on.pos);
+    pointer.onPopup = isVisible() && (on.overWindow || onOwnWindow);
+    pointer.inClientArea = isVisible() && (on.inClientArea || onOwnWindow);
     pointer.onRing = ringUnder_ && ringUnder_(on.pos);
     pointer.heading = isVisible() && HeadingFor(origin_, OuterRect(), on.pos);
-    pointer.resting = still > kLongestPauseOnTheWay;
+    pointer.stalled = Stalled(on.pos);
     pointer.buttonHeld = on.buttonHeld;
     return pointer;
 }
 
+// Its drop-down lists, menus and tool tips are windows of their own that belong to the popup;
+// one that is open and takes the pointer holds it wherever it goes.
+bool TPopupForm::OnOwnWindow(QPoint pos) const
+{
+    const QWidget* open = QApplication::activePopupWidget();
+    if (open && open->isVisible() && OwnsWidget(open))
+        return true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [&](const QWidget* window) {
+        return window != this && window->isVisible() && OwnsWidget(window) && window->geometry().contains(pos);
+    });
+}
+
+bool TPopupForm::IsOwnWindow(const QObject* object, Qt::WindowType type) const
+{
+    return object != this && object->isWidgetType() && static_cast<const QWidget*>(object)->windowType() == type && OwnsWidget(object);
+}
+
+// Headway toward the popup is counted from where the pointer is as it leaves the ring.
+bool TPopupForm::Stalled(QPoint pos)
+{
+    const std::chrono::milliseconds clock = pointerWatch_.Clock();
+    if (state_ != PopupState::Followed)
+        headway_ = Headway(OuterRect(), pos, clock);
+    return headway_.Without(pos, clock) > kLongestPauseOnTheWay;
+}
+
 // While the popup closes when the pointer leaves it, the pointer going onto any other window
-// of ours is heard, also after it rested on the frame, where nothing looks at it.
+// of ours is heard, and so is one of its own drop-down lists or menus closing.
 void TPopupForm::Carry(const PopupStep& step)
 {
     if (step.show) {
@@ -275,7 +301,7 @@ void TPopupForm::Carry(const PopupStep& step)
         emit Pinned();
     }
     if (step.watch == PointerWatch::Run && !pointerWatch_.Watching())
-        pointerWatch_.Start([this](QPoint, std::chrono::milliseconds still) { Take(PopupInput::PointerSample, still); });
+        pointerWatch_.Start([this] { Take(PopupInput::PointerSample); });
     else if (step.watch == PointerWatch::Stop)
         pointerWatch_.Stop();
     if (CloseOnLeave())
@@ -355,5 +381,9 @@ bool TPopupForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter && watched->isWidgetType() && !OwnsWidget(watched))
         Take(PopupInput::PopupLeft);
+    else if (event->type() == QEvent::Hide && IsOwnWindow(watched, Qt::Popup))
+        Take(PopupInput::OwnWindowClosed);
+    else if (event->type() == QEvent::Hide && IsOwnWindow(watched, Qt::ToolTip))
+        Take(PopupInput::PopupLeft); // a tool tip gone from under the pointer leaves it where it was
     return TForm::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Headway.h"
 #include "PopupLife.h"
 #include "TCursorWatch.h"
 #include "TForm.h"
@@ -70,8 +71,11 @@ private:
     void FocusForTyping();
     void KeepOnScreen();
 
-    void Take(PopupInput input, std::chrono::milliseconds still = {});
-    PopupPointer ReadPointer(PopupInput input, std::chrono::milliseconds still) const;
+    void Take(PopupInput input);
+    PopupPointer ReadPointer(PopupInput input);
+    bool OnOwnWindow(QPoint pos) const;
+    bool IsOwnWindow(const QObject* object, Qt::WindowType type) const;
+    bool Stalled(QPoint pos);
     void Carry(const PopupStep& step);
     void TellTheOthers(PopupState before);
     bool OwnsWidget(const QObject* object) const;
@@ -81,6 +85,7 @@ private:
     TStatusBar* popupStatus_ = nullptr;
     PopupState state_ = PopupState::Closed;
     QPoint origin_;
+    Headway headway_;
     bool shownBefore_ = false;
     TCursorWatch pointerWatch_;
 };

@@ -98,6 +98,18 @@ public:
         return {};
     }
 
+    // Started, with one queue of that paper that is the default, as a desktop with one printer;
+    // why it could not be, or an empty text.
+    QString StartWithDefaultQueue(const QString& name, const QString& paper)
+    {
+        QString fault = Start();
+        if (fault.isEmpty())
+            fault = AddQueue(name, paper);
+        if (fault.isEmpty() && QProcess::execute("lpadmin", {"-d", name}) != 0)
+            fault = QStringLiteral("lpadmin could not make %1 the default").arg(name);
+        return fault;
+    }
+
     // Where the queue's pages arrive.
     QString Arrived(const QString& queue) const { return folder_.filePath("out/" + queue + ".pdf"); }
 

@@ -2,8 +2,13 @@
 // photograph, and the popup stays open only while the pointer keeps heading for it.
 #include "BoardFixture.h"
 #include "HeadingFor.h"
+#include "Headway.h"
 #include "ParkedPointer.h"
+#include "TButton.h"
 #include "TestMain.h"
+
+#include <QMenu>
+#include <QToolTip>
 
 namespace {
 
@@ -98,6 +103,42 @@ private slots:
         QFETCH(QPointF, pointer);
         QFETCH(bool, heading);
         QCOMPARE(HeadingFor(QPointF(0, 0), target, pointer), heading);
+    }
+
+    // From (0, 0) toward a target to the right, one look at the pointer every 100 ms: how long
+    // it has made no headway at the last look. Distances run to the target's nearest edge or
+    // corner; headway is two pixels nearer than the nearest the pointer has been.
+    void headway_data()
+    {
+        QTest::addColumn<QList<QPointF>>("looks");
+        QTest::addColumn<int>("without");
+        const auto row = [](const char* name, const QList<QPointF>& looks, int without) {
+            QTest::newRow(name) << looks << without;
+        };
+        row("straight on", {{10, 0}, {20, 0}, {30, 0}}, 0);
+        row("resting", {{0, 0}, {0, 0}, {0, 0}}, 300);
+        row("a 2-pixel jiggle toward it and back", {{2, 0}, {0, 0}, {2, 0}, {0, 0}, {2, 0}}, 400);
+        row("a 2-pixel jiggle across the way", {{0, 2}, {0, -2}, {0, 2}, {0, -2}}, 400);
+        row("a pixel a look: headway every second look", {{1, 0}, {2, 0}, {3, 0}}, 100);
+        row("along the target's edge, no nearer", {{90, 0}, {90, 20}, {90, 40}}, 200);
+        row("away and back, no nearer than before", {{20, 0}, {0, 0}, {-20, 0}, {0, 0}, {21, 0}}, 400);
+        row("away and back, nearer than ever", {{-30, 0}, {-10, 0}, {0, 0}, {2, 0}}, 0);
+        row("toward its corner", {{20, -20}, {40, -40}, {60, -60}}, 0);
+        row("past its corner, as near as before", {{60, -90}, {100, -106.6}}, 100);
+        row("inside it", {{120, 0}, {130, 0}}, 100);
+    }
+
+    void headway()
+    {
+        QFETCH(QList<QPointF>, looks);
+        QFETCH(int, without);
+        using std::chrono::milliseconds;
+        const QRectF target(100, -50, 50, 100);
+        Headway headway(target, QPointF(0, 0), milliseconds(0));
+        milliseconds last{};
+        for (int i = 0; i < looks.size(); ++i)
+            last = headway.Without(looks[i], milliseconds(100 * (i + 1)));
+        QCOMPARE(int(last.count()), without);
     }
 
     // From either ring of the group, at a steady pace, all the way: open on the way and
@@ -230,6 +271,61 @@ private slots:
         QCursor::setPos(popup->OuterRect().topLeft() - QPoint(20, 20));
         QTRY_VERIFY(!popup->isVisible());
         QVERIFY(!board.owner->Entered());
+    }
+
+    // Pinned by arriving, the popup holds a pointer on a window of its own beyond its frame: a
+    // menu, or a tool tip. A choice in the menu leaves the popup pinned for good; a tool tip
+    // that goes from under the pointer leaves it outside, and the popup closes.
+    void ownWindowsBeyondTheFrame_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("a menu, a choice made in it") << true;
+        QTest::newRow("a tool tip, gone") << false;
+    }
+
+    void ownWindowsBeyondTheFrame()
+    {
+        QFETCH(bool, menu);
+        Board board;
+        QVERIFY(board.fixture.Show());
+        TPopupForm* popup = board.Open(board.owner);
+        QVERIFY(popup);
+        MoveInSteps(CentreOf(board.owner), CentreOf(popup));
+        QTRY_VERIFY(popup->CloseOnLeave());
+        auto* done = popup->Find<TButton>(u"DoneButton");
+        const QPoint beyond = popup->OuterRect().bottomLeft() + QPoint(10, 20);
+        QMenu* own = nullptr;
+        QAction* choice = nullptr;
+        if (menu) {
+            own = new QMenu(done);
+            choice = own->addAction("Choice");
+            own->popup(beyond);
+        } else {
+            QToolTip::showText(beyond, "A tip", done);
+        }
+        const auto shownWindow = [&]() -> QWidget* {
+            const Qt::WindowType type = menu ? Qt::Popup : Qt::ToolTip;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->windowType() == type)
+                    return window;
+            return nullptr;
+        };
+        QWidget* window = nullptr;
+        QTRY_VERIFY((window = shownWindow()));
+        QVERIFY(!popup->OuterRect().intersects(window->geometry()));
+
+        QCursor::setPos(window->geometry().center());
+        QTRY_VERIFY(!popup->underMouse());
+        QVERIFY2(popup->isVisible(), "a window of its own is part of the popup");
+        if (menu) {
+            QTest::mouseClick(own, Qt::LeftButton, {}, own->actionGeometry(choice).center());
+            QTRY_VERIFY(!own->isVisible());
+            QTRY_COMPARE(int(popup->State()), int(PopupState::Pinned));
+            QVERIFY(popup->isVisible());
+        } else {
+            QToolTip::hideText();
+            QTRY_VERIFY2(!popup->isVisible(), "the tool tip gone from under the pointer leaves it outside the popup");
+        }
     }
 };
 

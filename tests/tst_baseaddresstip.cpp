@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(form->BaseLabelOverlap->Caption(), QString("Overlaps COM1"));
     }
 
-    // The box says why; the note and the overlap line, like the jumpers, stay with the last address.
+    // The box says why, and the overlap line in words that the jumpers, like the note, stay with
+    // the last address; the next address brings the overlap line back.
     void invalidTextSaysWhyAndKeepsTheRest_data()
     {
         AddRejectedAddressRows();
@@ -161,9 +162,13 @@ private slots:
         CompareHint(form->BaseEdit, why + kHowToType);
         QCOMPARE(form->BaseLabelFeedback->Caption(), QString("Actual: 3F8"));
         CompareHint(form->BaseLabelFeedback, note);
+        QCOMPARE(form->BaseLabelOverlap->Caption(), QString("Not an address: the jumpers show the last one"));
+        CompareHint(form->BaseLabelOverlap, why + kHowToType);
+        QCOMPARE(form->BaseJumper3->Closed(), false);
+
+        Paste(form->BaseEdit, "3F8");
         QCOMPARE(form->BaseLabelOverlap->Caption(), QString("Overlaps COM1"));
         CompareHint(form->BaseLabelOverlap, kCom1Tip);
-
         Paste(form->BaseEdit, "300");
         CompareHint(form->BaseEdit, QString());
     }

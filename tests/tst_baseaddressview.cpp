@@ -47,6 +47,7 @@ QStringList Names(const std::vector<PortRange>& ranges)
 
 const QString kBits = "The card decodes address bits 3 to 9 only, so it takes multiples of 8 from 0 to 3F8";
 const QString kCom1 = "ports 3F8-3FF overlap COM1 (3F8-3FF)";
+const QString kNoAddress = "Not an address: the jumpers show the last one";
 
 } // namespace
 
@@ -110,15 +111,18 @@ private slots:
             << "" << "" << "Overlaps COM1" << kCom1 << QStringList{"COM1"};
         QTest::newRow("no listing") << "300" << "no listing" << "300" << "CCCCCOO" << kRefusal << "" << "" << ""
                                     << "" << QStringList();
-        // A text that is no address says only why, whatever the machine.
+        // A text that is no address says why, whatever the machine, and the overlap line that the
+        // jumpers beside it show the last address the box held.
         QTest::newRow("not hexadecimal") << "3G0" << "claims" << "" << "" << R"("3G0" is not hexadecimal)" + kHowToType
-                                         << "" << "" << "" << "" << QStringList();
+                                         << "" << "" << kNoAddress << "" << QStringList();
+        QTest::newRow("letter O for zero") << "3FO" << "" << "" << "" << R"("3FO" is not hexadecimal)" + kHowToType
+                                           << "" << "" << kNoAddress << "" << QStringList();
         QTest::newRow("prefix") << "0x3F8" << "" << "" << "" << R"("0x3F8" is not hexadecimal)" + kHowToType << ""
-                                << "" << "" << "" << QStringList();
+                                << "" << kNoAddress << "" << QStringList();
         QTest::newRow("empty") << "" << "hides its addresses" << "" << "" << R"("" is empty)" + kHowToType << "" << ""
-                               << "" << "" << QStringList();
+                               << kNoAddress << "" << QStringList();
         QTest::newRow("too long") << "123456789" << "no listing" << "" << "" << R"("123456789" is too long)" + kHowToType
-                                  << "" << "" << "" << "" << QStringList();
+                                  << "" << "" << kNoAddress << "" << QStringList();
     }
 
     void everyFieldOfTheView()
@@ -145,7 +149,7 @@ private slots:
         QCOMPARE(view.actual.tip, actualTip);
         QCOMPARE(view.overlap.caption, overlapLine);
         // The overlap line's tool tip says in full what the line says in short: the box's words.
-        QCOMPARE(view.overlap.tip, view.decoded ? boxTip : QString());
+        QCOMPARE(view.overlap.tip, boxTip);
         QCOMPARE(view.overlapSentence, sentence);
         QCOMPARE(Names(view.overlaps), overlaps);
     }

@@ -13,7 +13,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <optional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +44,34 @@ bool WaitsForEvents(qint64 pid)
 {
     QFile waitChannel(QStringLiteral("/proc/%1/wchan").arg(pid));
     return waitChannel.open(QIODevice::ReadOnly) && waitChannel.readAll().contains("poll");
+}
+
+// What the window says a person without a display can do.
+const QString kWhatToDo = "start the window in a desktop session, or from one over ssh -X, or get the answers without "
+                          "a window on the command line (qx7700-setup --address 2A8, or --help)";
+
+// An X display with no server: none holds its lock file or its socket.
+QString AbsentXDisplay()
+{
+    int number = 146;
+    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    return QStringLiteral(":%1").arg(number);
+}
+
+// A socket file that no one listens on any longer, as a compositor that ended leaves behind.
+bool LeaveSocketBehind(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path.toLocal8Bit();
+    if (std::size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = listener >= 0 && ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(listener);
+    return bound;
 }
 
 Run RunProgram(const QStringList& arguments)
@@ -775,10 +808,38 @@ private slots:
         QFETCH(QStringList, arguments);
         const Run run = RunProgram(arguments);
         QCOMPARE(run.output, QString());
-        QCOMPARE(run.error, QString("qx7700-setup: the window needs a display; start it as xvfb-run -a "
-                                    "qx7700-setup, or get the answers without a window on the command line "
-                                    "(qx7700-setup --help)\n"));
+        QCOMPARE(run.error, "qx7700-setup: the window needs a display; " + kWhatToDo + "\n");
         QCOMPARE(run.status, 1);
+    }
+
+    // A display named that is not there, as after an X server ended or a compositor left its
+    // socket behind, is said in one line too, where Qt would abort.
+    void absentDisplaySaysWhatToDo_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("X server") << "DISPLAY" << AbsentXDisplay();
+        QTest::newRow("Wayland compositor") << "WAYLAND_DISPLAY" << "wayland-stale";
+    }
+
+    void absentDisplaySaysWhatToDo()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, absent);
+        QTemporaryDir runtime;
+        QVERIFY(LeaveSocketBehind(runtime.filePath("wayland-stale")));
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        environment.insert(variable, absent);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QX_PROGRAM), {});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(),
+                 QString("qx7700-setup: no display answers at \"%1\" (%2); %3\n").arg(absent, variable, kWhatToDo).toUtf8());
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
     }
 
     // A platform that brings its own screen needs no display, and Qt's own options, chosen

@@ -127,14 +127,14 @@ private slots:
         QTest::newRow("listing") << nested << 14 << "" << "";
         QTest::newRow("addresses hidden")
             << hidden << 0
-            << '"' + hidden + "\" gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly
+            << Quoted(hidden) + " gives every range as 0000-0000, as the kernel does for users other than root" + commonOnly
             << "";
-        QTest::newRow("empty") << empty << 0 << '"' + empty + "\" lists no port ranges" + commonOnly << "";
+        QTest::newRow("empty") << empty << 0 << Quoted(empty) + " lists no port ranges" + commonOnly << "";
         QTest::newRow("missing") << missing << 0
                                  << "cannot read " + Quoted(missing) + ": no such file or directory" + commonOnly << "";
         QTest::newRow("a folder") << folder << 0 << "cannot read \"" + folder + "\": file to open is a directory" + commonOnly << "";
         QTest::newRow("a NUL byte") << binary << 0 << ""
-                                    << '"' + binary + "\" is not a text file, so it is no list of I/O ports";
+                                    << Quoted(binary) + " is not a text file, so it is no list of I/O ports";
     }
 
     void files()
@@ -167,7 +167,7 @@ private slots:
         const MachinePortClaims given = ReadIoportsFile(path);
         QVERIFY(!given.claimed.empty());
         for (const PortRange& range : given.claimed)
-            QCOMPARE(range.claimedIn, '"' + path + '"');
+            QCOMPARE(range.claimedIn, Quoted(path));
         const MachinePortClaims kernels = ReadIoportsFile(kKernelIoports);
         if (kernels.claimed.empty())
             QSKIP("the kernel shows this user no claimed ports");
@@ -178,7 +178,7 @@ private slots:
     void invalidUtf8IsNoText()
     {
         const QString path = WrittenFile("latin1.txt", "03f8-03ff : s\xe9rie\n");
-        QCOMPARE(ReadIoportsFile(path).refusal, '"' + path + "\" is not a text file, so it is no list of I/O ports");
+        QCOMPARE(ReadIoportsFile(path).refusal, Quoted(path) + " is not a text file, so it is no list of I/O ports");
     }
 
     // Blank lines are text and name no range: the limit alone decides.
@@ -198,7 +198,7 @@ private slots:
         const MachinePortClaims claims = ReadIoportsFile(path);
         QCOMPARE(claims.refusal.isEmpty(), !refused);
         if (refused)
-            QCOMPARE(claims.refusal, '"' + path + "\" is larger than 1 MiB, so it is no list of I/O ports");
+            QCOMPARE(claims.refusal, Quoted(path) + " is larger than 1 MiB, so it is no list of I/O ports");
     }
 
     // The kernel's file has no size to ask for: it must be read to its end. What the reader

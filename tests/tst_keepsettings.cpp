@@ -169,6 +169,13 @@ class TestKeepSettings : public QObject {
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<QTemporaryDir> folder;
 
+    // The sheet's text as saved; none while the box holds no address.
+    QStringList SheetLines()
+    {
+        const QString file = SaveSheet();
+        return QFile::exists(file) ? PdfTools::Lines(file) : QStringList();
+    }
+
     QString SaveSheet()
     {
         const QString file = folder->filePath("sheet.pdf");
@@ -510,6 +517,69 @@ private slots:
         form->SaveSettingsSheet1->Click();
         QVERIFY(asked);
         QCOMPARE(PdfTools::Pages(folder->filePath("sheet.pdf")), 1);
+    }
+
+    // A page pasted into the box is quoted by its start, an ellipsis and its length wherever the
+    // window repeats it: in tool tips, on the clipboard and on the sheet.
+    void longPasteIsQuotedShortened_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("copiedLine"); // the line of the copied text that names it
+        const QString slips = QString("3FO").repeated(3334);
+        const QString zeros = QString(9997, u'0') + "2A9";
+        const auto shortened = [](const QString& value) {
+            return '"' + value.first(kQuotedStart) + "…\" (" + QString::number(value.size()) + " characters)";
+        };
+        QTest::newRow("no address") << slips << shortened(slips)
+                                    << "QX-7700 jumper settings: none, as the Base Address box holds no address: " +
+                                           shortened(slips) + " is not hexadecimal";
+        QTest::newRow("an address after many zeros") << zeros << shortened(zeros)
+                                                     << "Base address: " + shortened(zeros) + " as typed, set as 2A8";
+    }
+
+    void longPasteIsQuotedShortened()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, quoted);
+        QFETCH(QString, copiedLine);
+        const AnsweredMessageBoxes answers([](const QString&, const QString&, unsigned) { return IDOK; });
+        Paste(form->BaseEdit, pasted);
+        form->CopySettings1->Click();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(copiedLine), qPrintable(copied));
+        const QStringList echoes{form->BaseEdit->toolTip(), form->BaseLabelFeedback->toolTip(),
+                                 form->BaseLabelOverlap->toolTip(), copied, SheetLines().join(u' ')};
+        for (const QString& echo : echoes)
+            QVERIFY2(echo.size() < 2000 && !echo.contains(pasted.left(kQuotedWhole + 1)), qPrintable(echo.left(2000)));
+        QVERIFY2(echoes.filter(quoted).size() >= 2, qPrintable(echoes.join(" | ").left(2000)));
+    }
+
+    // Save and Print refuse a page pasted into the box, and a file name as long as a path may
+    // be is named shortened where it could not be written.
+    void longValuesInMessagesAreShortened()
+    {
+        QStringList messages;
+        const AnsweredMessageBoxes answers([&](const QString& text, const QString&, unsigned) {
+            messages.append(text);
+            return IDOK;
+        });
+        const QString pasted = QString("3FO").repeated(3334);
+        Paste(form->BaseEdit, pasted);
+        form->SaveSettingsSheet1->Click();
+        form->PrintSettingsSheet1->Click();
+        Paste(form->BaseEdit, "2A8");
+        const QString file = folder->filePath(QStringList(15, QString(200, u'x')).join(u'/') + "/sheet.pdf");
+        form->AskSheetFileName = [&](const QString&) { return file; };
+        form->SaveSettingsSheet1->Click();
+
+        const QString refusal = ", as the Base Address box holds no address: \"" + pasted.first(kQuotedStart) +
+                                "…\" (10002 characters) is not hexadecimal";
+        QCOMPARE(messages.size(), 3);
+        QVERIFY2(messages[0].startsWith("The settings sheet is not saved" + refusal), qPrintable(messages[0]));
+        QVERIFY2(messages[1].startsWith("The settings sheet is not printed" + refusal), qPrintable(messages[1]));
+        QCOMPARE(messages[2], "The settings sheet could not be saved to " + Quoted(file) + ": no such file or directory.");
+        QVERIFY(messages[2].size() < 200);
     }
 
     // Cancelled in the dialog, in the folder it opened in, where a sheet would have gone.

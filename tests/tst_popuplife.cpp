@@ -10,7 +10,8 @@ Q_DECLARE_METATYPE(PointerWatch)
 namespace {
 
 // Words for what lies under the pointer: "popup" (its window, frame included), "client" (its
-// client area), "ring", "heading", "resting", "button", "other" (another popup is followed).
+// client area, or a drop-down list or menu of its own), "ring", "heading", "stalled" (no nearer the
+// popup for half a second), "button", "other" (another popup is followed).
 PopupPointer Pointer(const QString& words)
 {
     const QStringList list = words.split(' ', Qt::SkipEmptyParts);
@@ -19,7 +20,7 @@ PopupPointer Pointer(const QString& words)
     pointer.inClientArea = list.contains("client");
     pointer.onRing = list.contains("ring");
     pointer.heading = list.contains("heading");
-    pointer.resting = list.contains("resting");
+    pointer.stalled = list.contains("stalled");
     pointer.buttonHeld = list.contains("button");
     pointer.otherFollowed = list.contains("other");
     return pointer;
@@ -70,6 +71,7 @@ private slots:
         row("closed, popup entered: nothing", S::Closed, I::PopupEntered, "client", S::Closed, "");
         row("closed, popup left: nothing", S::Closed, I::PopupLeft, "", S::Closed, "");
         row("closed, moved: nothing", S::Closed, I::MovedByWindowManager, "", S::Closed, "");
+        row("closed, own list closed: nothing", S::Closed, I::OwnWindowClosed, "", S::Closed, "");
         row("closed, other follow ended: nothing", S::Closed, I::OtherFollowEnded, "ring", S::Closed, "");
 
         row("held, ring left: closed, the ring unlit", S::Held, I::RingLeft, "", S::Closed, "hide stop");
@@ -82,6 +84,7 @@ private slots:
         row("held, popup entered: still held", S::Held, I::PopupEntered, "", S::Held, "");
         row("held, popup left: still held", S::Held, I::PopupLeft, "", S::Held, "");
         row("held, moved: still held", S::Held, I::MovedByWindowManager, "", S::Held, "");
+        row("held, own list closed: still held", S::Held, I::OwnWindowClosed, "", S::Held, "");
 
         row("hovered, ring left into the client area: pinned on arrival", S::Hovered, I::RingLeft, "client", S::PinnedOnArrival, "pin stop");
         row("hovered, ring left onto the frame: pinned, the frame watched", S::Hovered, I::RingLeft, "popup", S::PinnedOnArrival, "pin watch");
@@ -95,12 +98,14 @@ private slots:
         row("hovered, popup left: stays", S::Hovered, I::PopupLeft, "ring", S::Hovered, "");
         row("hovered, moved: stays", S::Hovered, I::MovedByWindowManager, "ring", S::Hovered, "");
         row("hovered, other follow ended: stays", S::Hovered, I::OtherFollowEnded, "ring", S::Hovered, "");
+        row("hovered, own list closed: stays", S::Hovered, I::OwnWindowClosed, "ring", S::Hovered, "");
 
         row("followed, arrives in the client area: pinned on arrival", S::Followed, I::PointerSample, "client heading", S::PinnedOnArrival, "pin stop");
         row("followed, arrives on the frame: pinned, the frame watched", S::Followed, I::PointerSample, "popup heading", S::PinnedOnArrival, "pin watch");
         row("followed, back on the ring: hovered", S::Followed, I::PointerSample, "ring heading", S::Hovered, "stop");
         row("followed, still on its way", S::Followed, I::PointerSample, "heading", S::Followed, "");
-        row("followed, rests on the way: closed", S::Followed, I::PointerSample, "heading resting", S::Closed, "hide stop");
+        row("followed, resting or jiggling, no nearer for half a second: closed", S::Followed, I::PointerSample, "heading stalled", S::Closed, "hide stop");
+        row("followed, stalled on a ring of its group: hovered", S::Followed, I::PointerSample, "ring heading stalled", S::Hovered, "stop");
         row("followed, turns away: closed", S::Followed, I::PointerSample, "", S::Closed, "hide stop");
         row("followed, popup entered: pinned on arrival", S::Followed, I::PopupEntered, "client", S::PinnedOnArrival, "pin stop");
         row("followed, pinned for good ends the follow", S::Followed, I::PinForGood, "heading", S::Pinned, "pin stop");
@@ -110,16 +115,19 @@ private slots:
         row("followed, popup left: still followed", S::Followed, I::PopupLeft, "heading", S::Followed, "");
         row("followed, moved: still followed", S::Followed, I::MovedByWindowManager, "heading", S::Followed, "");
         row("followed, other follow ended: still followed", S::Followed, I::OtherFollowEnded, "heading", S::Followed, "");
+        row("followed, own list closed: still followed", S::Followed, I::OwnWindowClosed, "heading", S::Followed, "");
 
         row("arrived, left for the photograph: closed", S::PinnedOnArrival, I::PopupLeft, "", S::Closed, "hide stop");
         row("arrived, left onto the frame: the frame watched", S::PinnedOnArrival, I::PopupLeft, "popup", S::PinnedOnArrival, "watch");
         row("arrived, left with a button held: being moved", S::PinnedOnArrival, I::PopupLeft, "button", S::BeingMoved, "watch");
         row("arrived, frame sample, back inside", S::PinnedOnArrival, I::PointerSample, "client", S::PinnedOnArrival, "stop");
-        row("arrived, frame sample, resting on the frame: no more samples", S::PinnedOnArrival, I::PointerSample, "popup resting", S::PinnedOnArrival, "stop");
-        row("arrived, frame sample, moving on the frame", S::PinnedOnArrival, I::PointerSample, "popup", S::PinnedOnArrival, "watch");
+        row("arrived, frame sample, moving or resting on the frame: still watched", S::PinnedOnArrival, I::PointerSample, "popup", S::PinnedOnArrival, "watch");
         row("arrived, frame sample, off the frame: closed", S::PinnedOnArrival, I::PointerSample, "", S::Closed, "hide stop");
         row("arrived, frame sample, button held where the frame lags: being moved", S::PinnedOnArrival, I::PointerSample, "button", S::BeingMoved, "watch");
         row("arrived, popup entered", S::PinnedOnArrival, I::PopupEntered, "client", S::PinnedOnArrival, "stop");
+        row("arrived, own list closed by a choice below the frame: pinned for good", S::PinnedOnArrival, I::OwnWindowClosed, "", S::Pinned, "stop");
+        row("arrived, own list closed inside", S::PinnedOnArrival, I::OwnWindowClosed, "client", S::PinnedOnArrival, "stop");
+        row("arrived, own list closed over the frame: the frame watched", S::PinnedOnArrival, I::OwnWindowClosed, "popup", S::PinnedOnArrival, "watch");
         row("arrived, moved by the window manager", S::PinnedOnArrival, I::MovedByWindowManager, "popup button", S::BeingMoved, "watch");
         row("arrived, pinned for good", S::PinnedOnArrival, I::PinForGood, "client", S::Pinned, "pin stop");
         row("arrived, closed", S::PinnedOnArrival, I::Close, "client", S::Closed, "hide stop");
@@ -128,13 +136,15 @@ private slots:
         row("arrived, other follow ended: stays", S::PinnedOnArrival, I::OtherFollowEnded, "client", S::PinnedOnArrival, "");
 
         row("moved, button held, pointer outside the lagging frame: never closed", S::BeingMoved, I::PointerSample, "button", S::BeingMoved, "watch");
-        row("moved, button held still: no more samples", S::BeingMoved, I::PointerSample, "popup button resting", S::BeingMoved, "stop");
+        row("moved, button held on the frame, moving or still: still watched", S::BeingMoved, I::PointerSample, "popup button", S::BeingMoved, "watch");
         row("moved, let go on the frame", S::BeingMoved, I::PointerSample, "popup", S::PinnedOnArrival, "watch");
         row("moved, let go inside", S::BeingMoved, I::PointerSample, "client", S::PinnedOnArrival, "stop");
         row("moved, let go outside: closed", S::BeingMoved, I::PointerSample, "", S::Closed, "hide stop");
         row("moved, popup left with the button held: never closed", S::BeingMoved, I::PopupLeft, "button", S::BeingMoved, "watch");
         row("moved, popup left after letting go: closed", S::BeingMoved, I::PopupLeft, "", S::Closed, "hide stop");
         row("moved, popup entered with the button held", S::BeingMoved, I::PopupEntered, "client button", S::BeingMoved, "watch");
+        row("moved, own menu closed by a choice outside as the button is let go: pinned for good", S::BeingMoved, I::OwnWindowClosed, "", S::Pinned, "stop");
+        row("moved, own menu closed inside", S::BeingMoved, I::OwnWindowClosed, "client", S::PinnedOnArrival, "stop");
         row("moved again, button held", S::BeingMoved, I::MovedByWindowManager, "button", S::BeingMoved, "watch");
         row("moved, pinned for good", S::BeingMoved, I::PinForGood, "button", S::Pinned, "pin stop");
         row("moved, closed", S::BeingMoved, I::Close, "button", S::Closed, "hide stop");
@@ -149,6 +159,7 @@ private slots:
         row("pinned, popup left: stays", S::Pinned, I::PopupLeft, "", S::Pinned, "");
         row("pinned, moved: stays", S::Pinned, I::MovedByWindowManager, "", S::Pinned, "");
         row("pinned, other follow ended: stays", S::Pinned, I::OtherFollowEnded, "", S::Pinned, "");
+        row("pinned, own list closed: stays", S::Pinned, I::OwnWindowClosed, "", S::Pinned, "");
         row("pinned, pinned again: focused again", S::Pinned, I::PinForGood, "", S::Pinned, "pin stop");
         row("pinned, closed", S::Pinned, I::Close, "", S::Closed, "hide stop");
     }

@@ -10,6 +10,7 @@
 #include "JumperLogic.h"
 #include "MachinePorts.h"
 #include "MessageBox.h"
+#include "MessageText.h"
 #include "PackedDescription.h"
 #include "SettingsSheet.h"
 #include "SheetPrinter.h"
@@ -148,21 +149,21 @@ std::array<TTwoJumper*, kBaseJumperCount> TMainForm::BaseJumpers() const
     return {BaseJumper3, BaseJumper4, BaseJumper5, BaseJumper6, BaseJumper7, BaseJumper8, BaseJumper9};
 }
 
-// The box's text is decoded once, into the view, which holds all the panel shows of it. An address
-// the card cannot take is shown by the box's colour and tool tip only: the note, the overlap line
-// and the jumpers keep showing the last address that could be decoded.
+// The box's text is decoded once, into the view, which holds all the panel shows of it. A text
+// that is no address is shown by the box's colour, its tool tip and the overlap line's words:
+// the note and the jumpers keep showing the last address that could be decoded.
 void TMainForm::BaseEditChange(TComponent*)
 {
     const BaseAddressView view = ViewBaseAddress(BaseEdit->Text(), CheckedPortClaims());
     SetHint(*BaseEdit, view.boxTip);
+    BaseLabelOverlap->SetCaption(view.overlap.caption);
+    SetHint(*BaseLabelOverlap, view.overlap.tip);
     if (!view.decoded) {
         BaseEdit->SetParentColor(true);
         return;
     }
     BaseLabelFeedback->SetCaption(view.actual.caption);
     SetHint(*BaseLabelFeedback, view.actual.tip);
-    BaseLabelOverlap->SetCaption(view.overlap.caption);
-    SetHint(*BaseLabelOverlap, view.overlap.tip);
     // The file name keeps to one line, shortened in its middle; the free addresses wrap.
     const QString listing = BaseLabelPorts->fontMetrics().elidedText(view.listingLine, Qt::ElideMiddle, BaseLabelPorts->width());
     BaseLabelPorts->SetCaption(QStringList{listing, view.freeLine}.join(u'\n').trimmed());
@@ -235,7 +236,7 @@ void TMainForm::SaveSettingsSheet1Click(TComponent*)
     if (fileName.isEmpty())
         return;
     if (const QString fault = SaveSettingsSheet(*this, fileName); !fault.isEmpty())
-        MessageBox(QStringLiteral("The settings sheet could not be saved to %1: %2.").arg(fileName, fault), Caption(), MB_OK | MB_ICONERROR);
+        MessageBox(QStringLiteral("The settings sheet could not be saved to %1: %2.").arg(Echoed(fileName), fault), Caption(), MB_OK | MB_ICONERROR);
 }
 
 void TMainForm::PrintSettingsSheet1Click(TComponent*)

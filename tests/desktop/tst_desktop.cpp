@@ -1,9 +1,7 @@
 // The real program on an X display under a window manager, started as a user starts it and
 // driven through the pointer and the keyboard; what it does is read back from the screen.
-#include "DesktopWait.h"
-#include "ScreenReading.h"
+#include "RealProgram.h"
 
-#include <QThread>
 #include <QtTest>
 #include <functional>
 
@@ -43,7 +41,6 @@ void StartGlide(QProcess& glide, QPoint from, QPoint to, int pixelsPerSecond)
 
 constexpr QRgb kGrey = 0x808080;   // an open jumper's body
 constexpr QRgb kMaroon = 0x800000; // a fitted jumper's cap
-constexpr QRgb kWhite = 0xFFFFFF;  // the main window's colour
 
 } // namespace
 
@@ -62,58 +59,12 @@ class TestDesktop : public QObject {
     // Where the popup's client area shows its controls: the panel sits at its top left.
     QPoint PopupClientOrigin() const { return ClientRect(FindWindow("Base Address")).topLeft(); }
 
-    // The pointer moved in 8-pixel steps at the given speed, as the X server sees a hand move it.
-    static void Glide(QPoint from, QPoint to, int pixelsPerSecond)
-    {
-        constexpr int kPixelsAMove = 8;
-        const QPointF way = to - from;
-        const qreal length = std::hypot(way.x(), way.y());
-        const int steps = std::max(1, qRound(length / kPixelsAMove));
-        const qint64 stepNanoseconds = qint64(length / steps / pixelsPerSecond * 1e9);
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 1; i <= steps; ++i) {
-            while (clock.nsecsElapsed() < i * stepNanoseconds)
-                QThread::usleep(500);
-            QCursor::setPos(from + (way * i / steps).toPoint());
-        }
-    }
-
-    static QString ActiveWindow()
-    {
-        return Run("xdotool", {"getactivewindow"}).trimmed();
-    }
-
-    // The pointer comes to the point by a move, also when it is there already.
-    static bool Hover(QPoint at)
-    {
-        QCursor::setPos(at + QPoint(3, 0));
-        if (!WaitFor([&] { return QCursor::pos() == at + QPoint(3, 0); }))
-            return false;
-        QCursor::setPos(at);
-        return true;
-    }
-
     // The help opens by itself once, shortly after start; closed from the window manager,
     // it is out of the way of the pointer and the keyboard.
     bool helpDismissed = false;
     bool DismissHelp()
     {
-        if (helpDismissed)
-            return true;
-        QString help;
-        if (!WaitFor([&] { return !(help = FindWindow("Instructions for Settings utility")).isEmpty(); }, kPatience))
-            return false;
-        // A window the window manager mapped while the main window was still being maximised
-        // may not have the focus yet: a click on its title bar gives it, as it would a person.
-        const QPoint titleBar(ClientRect(help).center().x(), ClientRect(help).top() - FrameOf(help).top() / 2);
-        if (!Hover(titleBar))
-            return false;
-        Run("xdotool", {"click", "1"});
-        if (!WaitFor([&] { return ActiveWindow() == help; }))
-            return false;
-        Keys({"alt+F4"});
-        helpDismissed = WaitFor([] { return FindWindow("Instructions for Settings utility").isEmpty(); });
+        helpDismissed = helpDismissed || CloseInstructions();
         return helpDismissed;
     }
 
@@ -150,25 +101,10 @@ class TestDesktop : public QObject {
     void FindThePhotograph()
     {
         QTRY_COMPARE_WITH_TIMEOUT(ClientRect(mainWindow).width(), screen.width(), kPatience);
-        const QMargins frame = FrameOf(mainWindow);
-        const QRect client = ClientRect(mainWindow);
-        const QSize outer(client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
-        imageInClient = QPoint((outer.width() - 400) / 2, (outer.height() - 400) / 2);
-
-        // The client area starts below the menu bar, where the window turns white at its
-        // left edge; the photograph's top edge is where white gives way above its middle.
-        const auto photographTop = [&] {
-            int clientTop = client.y();
-            while (clientTop < client.bottom() && ScreenPixel(QPoint(client.x() + 3, clientTop)) != kWhite)
-                ++clientTop;
-            const int column = client.x() + imageInClient.x() + 200;
-            int y = clientTop + imageInClient.y() + 200;
-            while (y > clientTop && ScreenPixel(QPoint(column, y - 1)) != kWhite)
-                --y;
-            imageOnScreen = QPoint(client.x() + imageInClient.x(), y);
-            return y - clientTop;
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(photographTop(), imageInClient.y(), kPatience);
+        const auto photograph = FindPhotograph(mainWindow);
+        QVERIFY2(photograph, "the photograph is drawn centred on the window's outer size");
+        imageInClient = photograph->inClient;
+        imageOnScreen = photograph->onScreen;
 
         // The panel's place in the description, moved by as much as the image moved, used
         // as screen coordinates as it stands.

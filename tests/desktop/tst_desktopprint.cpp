@@ -25,11 +25,8 @@ class TestDesktopPrint : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString fault = cups.Start();
+        const QString fault = cups.StartWithDefaultQueue("Bench_Letter", "Letter");
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const QString added = cups.AddQueue("Bench_Letter", "Letter");
-        QVERIFY2(added.isEmpty(), qPrintable(added));
-        QCOMPARE(QProcess::execute("lpadmin", {"-d", "Bench_Letter"}), 0);
         program.start(QStringLiteral(QX_PROGRAM), {});
         QVERIFY(program.waitForStarted());
     }

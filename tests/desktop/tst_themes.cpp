@@ -152,7 +152,14 @@ class TestThemes : public QObject {
         for (int n = 0; n < 7; ++n)
             Measure(QString("%1, A%2").arg(round).arg(n + 3), QRect(base + QPoint(48, 9 + 20 * n), QSize(65, 17)));
         Measure(round + ", \"Actual:\" note", QRect(base + QPoint(16, 80), QSize(65, 17)));
-        Measure(round + ", overlap line", QRect(base + QPoint(4, 100), QSize(92, 46)));
+        const QRect overlapLine(base + QPoint(4, 100), QSize(92, 46));
+        Measure(round + ", overlap line", overlapLine);
+        // A slip, the letter O for the last digit: the overlap line says that the box holds no address.
+        const QImage overlapFor3FF = ScreenArea(overlapLine);
+        Keys({"BackSpace", "O"});
+        if (!Reach("3FO typed: the overlap line's words changed", [&] { return ScreenArea(overlapLine) != overlapFor3FF; }))
+            return false;
+        Measure(round + ", the words for no address", overlapLine);
 
         if (FindWindow("Output Channel").isEmpty()) {
             Keys({"alt+s", "Down", "Return"});
