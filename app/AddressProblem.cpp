@@ -26,6 +26,6 @@ QString AddressProblem(const QString& text, HexPrefix prefix)
     const QString prefixRule =
         prefix == HexPrefix::Accepted ? QStringLiteral("optionally after 0x, no sign") : QStringLiteral("no prefix or sign");
     return QStringLiteral("%1 %2; give the base address in hexadecimal: digits 0-9 and A-F, %3, at most 8 digits "
-                          "after any leading zeros, such as 2A8")
-        .arg(Quoted(text), QLatin1String(fault), prefixRule);
+                          "after any leading zeros, such as %4")
+        .arg(Quoted(text), QLatin1String(fault), prefixRule, ExampleAddress(TheCard()));
 }

@@ -11,22 +11,20 @@ namespace {
 // the last address it held, which must not pass for the answer to what the box says now.
 const QString kNoAddressLine = QStringLiteral("Not an address: the jumpers show the last one");
 
-// The first address beyond the decoded bits: from here on an address wraps around to the start.
-constexpr quint32 kFirstWrappedAddress = 1u << (kHighestBaseAddressBit + 1);
-
 // Why the card takes another address than the one typed; empty when it takes the one typed.
 QString ActualNoteTip(const DecodedBaseAddress& decoded)
 {
     if (decoded.feedback.isEmpty())
         return {};
     const QString decodedBits = QStringLiteral("The card decodes address bits %1 to %2 only, so it takes multiples of %3 from 0 to %4")
-                                    .arg(kLowestBaseAddressBit)
-                                    .arg(kHighestBaseAddressBit)
-                                    .arg(kCardPortCount)
-                                    .arg(Hex(kHighestBase));
+                                    .arg(TheCard().LowestBaseAddressBit())
+                                    .arg(TheCard().HighestBaseAddressBit())
+                                    .arg(TheCard().PortCount())
+                                    .arg(Hex(TheCard().HighestBase()));
     if (decoded.value == decoded.address)
         return decodedBits + QStringLiteral("; %1 is one of them.").arg(Hex(decoded.address));
-    if (decoded.value >= kFirstWrappedAddress)
+    // Beyond the highest decoded bit, an address wraps around to the start.
+    if (decoded.value >= 1u << (TheCard().HighestBaseAddressBit() + 1))
         return decodedBits + QStringLiteral(", and %1 wraps to %2.").arg(Hex(decoded.value), Hex(decoded.address));
     return decodedBits + QStringLiteral(", and %1 is set as %2.").arg(Hex(decoded.value), Hex(decoded.address));
 }

@@ -13,7 +13,7 @@ namespace {
 // The channels the card can be set to: "0 to 7".
 QString ChannelNumbers()
 {
-    return QStringLiteral("0 to %1").arg(kChannelJumperCount - 1);
+    return QStringLiteral("0 to %1").arg(TheCard().channelJumpers.count - 1);
 }
 
 // "a", "a and b", "a, b and c"
@@ -42,8 +42,8 @@ QString AcceptedOptions(const Options& options)
 // "A3".."A9" in any letter case gives 0..6, the jumper's place in its row.
 std::optional<int> BaseJumperIndex(const QString& name)
 {
-    for (int index = 0; index < kBaseJumpers.count; ++index) {
-        if (name.compare(JumperName(kBaseJumpers, index), Qt::CaseInsensitive) == 0)
+    for (int index = 0; index < TheCard().baseJumpers.count; ++index) {
+        if (name.compare(JumperName(TheCard().baseJumpers, index), Qt::CaseInsensitive) == 0)
             return index;
     }
     return std::nullopt;
@@ -121,26 +121,26 @@ Options::Options()
     : help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."))
     , version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version."))
     , address(QStringLiteral("address"),
-              QStringLiteral("Shows which of the jumpers %1 to fit for the base address <hex>, such as 2A8 or 0x2A8, "
+              QStringLiteral("Shows which of the jumpers %1 to fit for the base address <hex>, such as %2 or 0x%2, "
                              "and the address the card takes instead when it cannot take that one; warns when its "
                              "ports are commonly in use or claimed in this machine's /proc/ioports or the --ioports "
                              "listing.")
-                  .arg(JumperNames(kBaseJumpers)),
+                  .arg(JumperNames(TheCard().baseJumpers), ExampleAddress(TheCard())),
               QStringLiteral("hex"))
     , jumpers(QStringLiteral("jumpers"),
               QStringLiteral("Shows the base address that the fitted jumpers <list> give: names from %1 in any "
-                             "letter case, separated by commas, such as A3,A5,A9; an empty list means none is fitted.")
-                  .arg(JumperNames(kBaseJumpers)),
+                             "letter case, separated by commas, such as %2; an empty list means none is fitted.")
+                  .arg(JumperNames(TheCard().baseJumpers), ExampleJumperList(TheCard().baseJumpers)),
               QStringLiteral("list"))
     , channel(QStringLiteral("channel"),
               QStringLiteral("Shows which of the jumpers %1 to fit for the A/D channel <number>, %2.")
-                  .arg(JumperNames(kChannelJumpers), ChannelNumbers()),
+                  .arg(JumperNames(TheCard().channelJumpers), ChannelNumbers()),
               QStringLiteral("number"))
     , freeAddresses(QStringLiteral("free"),
                     QStringLiteral("Lists the base addresses the card can take whose %1 ports overlap no port "
                                    "commonly in use and none claimed in this machine's /proc/ioports or the "
                                    "--ioports listing.")
-                        .arg(kCardPortCount))
+                        .arg(TheCard().PortCount()))
     , ioports(QStringLiteral("ioports"),
               QStringLiteral("Reads the ports claimed on the card's machine from <file>, a copy of its /proc/ioports "
                              "made as root, instead of this machine's /proc/ioports."),
@@ -163,7 +163,7 @@ void AddOptions(QCommandLineParser& parser, const Options& options)
         QStringLiteral("Shows how to set the jumpers of the %1 card. Without options it opens its window; with "
                        "--address, --jumpers, --channel or --free, alone or together, it answers here, without a "
                        "window or a display.")
-            .arg(QLatin1String(kCardName)));
+            .arg(TheCard().name));
     for (const QCommandLineOption* option : options.All())
         parser.addOption(*option);
 }
@@ -212,11 +212,12 @@ DecodedBaseAddress ParseAddress(const QString& text)
 // A jumper named twice is a slip, perhaps for a neighbour, and so no answer.
 BaseJumperStates ParseFittedJumpers(const QString& list)
 {
-    BaseJumperStates closed{};
+    BaseJumperStates closed(std::size_t(TheCard().baseJumpers.count));
     if (list.trimmed().isEmpty())
         return closed;
     const QString accepted =
-        QStringLiteral("name the fitted ones from %1, separated by commas, such as A3,A5,A9").arg(JumperNames(kBaseJumpers));
+        QStringLiteral("name the fitted ones from %1, separated by commas, such as %2")
+            .arg(JumperNames(TheCard().baseJumpers), ExampleJumperList(TheCard().baseJumpers));
     for (const QString& item : list.split(u',')) {
         const QString name = item.trimmed();
         const std::optional<int> index = BaseJumperIndex(name);
@@ -226,7 +227,7 @@ BaseJumperStates ParseFittedJumpers(const QString& list)
         }
         if (closed[std::size_t(*index)]) {
             throw UsageError{QStringLiteral("--jumpers %1 names %2 twice; %3, each once")
-                                 .arg(Quoted(list), Quoted(JumperName(kBaseJumpers, *index)), accepted)};
+                                 .arg(Quoted(list), Quoted(JumperName(TheCard().baseJumpers, *index)), accepted)};
         }
         closed[std::size_t(*index)] = true;
     }
@@ -237,7 +238,7 @@ int ParseChannel(const QString& text)
 {
     bool isNumber = false;
     const int channel = text.toInt(&isNumber);
-    if (isNumber && channel >= 0 && channel < kChannelJumperCount)
+    if (isNumber && channel >= 0 && channel < TheCard().channelJumpers.count)
         return channel;
     const QString fault = isNumber ? QStringLiteral("out of range") : QStringLiteral("not a number");
     throw UsageError{

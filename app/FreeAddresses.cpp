@@ -9,7 +9,7 @@
 std::vector<quint32> FreeBaseAddresses(std::span<const PortRange> known)
 {
     std::vector<quint32> free;
-    for (quint32 base = 0; base <= kHighestBase; base += kCardPortCount) {
+    for (quint32 base = 0; base <= TheCard().HighestBase(); base += TheCard().PortCount()) {
         if (OverlappingPortRanges(base, known).empty())
             free.push_back(base);
     }
@@ -21,7 +21,7 @@ std::vector<AddressRun> AddressRuns(const std::vector<quint32>& free)
     std::vector<AddressRun> runs;
     for (std::size_t start = 0; start < free.size();) {
         std::size_t end = start;
-        while (end + 1 < free.size() && free[end + 1] == free[end] + kCardPortCount)
+        while (end + 1 < free.size() && free[end + 1] == free[end] + TheCard().PortCount())
             ++end;
         runs.push_back({free[start], free[end]});
         start = end + 1;

@@ -63,7 +63,7 @@ IoportsListing ReadIoportsListing(QStringView text, const QString& claimedIn)
         }
         listing.empty = false;
         allZero = allZero && range->last == 0;
-        if (range->first <= kHighestCardPort && !IsBusWindow(*range))
+        if (range->first <= TheCard().HighestPort() && !IsBusWindow(*range))
             listing.claimed.push_back(*range);
     }
     if (!listing.empty && allZero) {

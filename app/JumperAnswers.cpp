@@ -24,13 +24,20 @@ QString JumperNames(const JumperRow& row)
     return JumperName(row, 0) + QStringLiteral(" to ") + JumperName(row, row.count - 1);
 }
 
+QString JumperLines(const JumperRow& row, const std::vector<bool>& closed)
+{
+    QString lines;
+    for (std::size_t i = 0; i < closed.size(); ++i)
+        lines += JumperName(row, int(i)) + u' ' + JumperState(closed[i]) + u'\n';
+    return lines;
+}
+
 namespace {
 
-template <std::size_t N>
-QJsonObject JumperObject(const JumperRow& row, const std::array<bool, N>& closed)
+QJsonObject JumperObject(const JumperRow& row, const std::vector<bool>& closed)
 {
     QJsonObject jumpers;
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < closed.size(); ++i)
         jumpers.insert(JumperName(row, int(i)), JumperState(closed[i]));
     return jumpers;
 }
@@ -59,7 +66,7 @@ void AddAddressNotes(JumperAnswer& answer, const BaseAddressView& view)
         });
     }
     answer.json.insert(QStringLiteral("address"), Hex(decoded.address));
-    answer.json.insert(QStringLiteral("jumpers"), JumperObject(kBaseJumpers, decoded.closed));
+    answer.json.insert(QStringLiteral("jumpers"), JumperObject(TheCard().baseJumpers, decoded.closed));
     answer.json.insert(QStringLiteral("feedback"), view.actual.caption);
     answer.json.insert(QStringLiteral("overlaps"), ranges);
     answer.json.insert(QStringLiteral("warning"), view.overlapSentence);
@@ -70,7 +77,7 @@ void AddAddressNotes(JumperAnswer& answer, const BaseAddressView& view)
 JumperAnswer AddressAnswer(const BaseAddressView& view)
 {
     JumperAnswer answer;
-    answer.text = JumperLines(kBaseJumpers, view.decoded->closed);
+    answer.text = JumperLines(TheCard().baseJumpers, view.decoded->closed);
     AddAddressNotes(answer, view);
     return answer;
 }
@@ -100,9 +107,9 @@ JumperAnswer FreeAnswer(const std::vector<quint32>& free)
 
 QString ChannelReservation(int channel)
 {
-    for (const ReservedChannel& reserved : kReservedChannels) {
+    for (const ReservedChannel& reserved : TheCard().reservedChannels) {
         if (reserved.channel == channel)
-            return QStringLiteral("channel %1 is reserved for %2").arg(channel).arg(QLatin1String(reserved.use));
+            return QStringLiteral("channel %1 is reserved for %2").arg(channel).arg(reserved.use);
     }
     return {};
 }
@@ -112,10 +119,10 @@ JumperAnswer ChannelAnswer(int channel)
     const ChannelJumperArray closed = ChannelJumperStates(channel);
     const QString reservation = ChannelReservation(channel);
     JumperAnswer answer;
-    answer.text = JumperLines(kChannelJumpers, closed);
+    answer.text = JumperLines(TheCard().channelJumpers, closed);
     AddLine(answer, reservation);
     answer.json.insert(QStringLiteral("channel"), channel);
-    answer.json.insert(QStringLiteral("jumpers"), JumperObject(kChannelJumpers, closed));
+    answer.json.insert(QStringLiteral("jumpers"), JumperObject(TheCard().channelJumpers, closed));
     answer.json.insert(QStringLiteral("reserved"), !reservation.isEmpty());
     answer.json.insert(QStringLiteral("warning"), reservation);
     return answer;

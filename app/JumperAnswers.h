@@ -25,14 +25,7 @@ QString JumperHint(const QString& name, bool closed);
 QString JumperNames(const JumperRow& row);
 
 // The jumpers in the card's order, one a line: "A3 fitted".
-template <std::size_t N>
-QString JumperLines(const JumperRow& row, const std::array<bool, N>& closed)
-{
-    QString lines;
-    for (std::size_t i = 0; i < N; ++i)
-        lines += JumperName(row, int(i)) + u' ' + JumperState(closed[i]) + u'\n';
-    return lines;
-}
+QString JumperLines(const JumperRow& row, const std::vector<bool>& closed);
 
 // The base jumpers for an address typed as in the window's box, and the known ranges it overlaps.
 JumperAnswer AddressAnswer(const BaseAddressView& view);
@@ -42,7 +35,7 @@ JumperAnswer JumpersAnswer(const BaseAddressView& view);
 // the text, and in the JSON both as runs and one by one.
 JumperAnswer FreeAnswer(const std::vector<quint32>& free);
 // "channel 7 is reserved for the card's temperature sensor", for a channel the card takes
-// itself (kReservedChannels); empty for any other.
+// itself (its facts' reserved channels); empty for any other.
 QString ChannelReservation(int channel);
-// channel is 0..7. A reserved channel is answered all the same, with its reservation as a warning.
+// channel is one of the channel row's. A reserved channel is answered all the same, with its reservation as a warning.
 JumperAnswer ChannelAnswer(int channel);

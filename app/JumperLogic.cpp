@@ -1,5 +1,7 @@
 #include "JumperLogic.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr qsizetype kMaxSignificantHexDigits = 8;
@@ -55,6 +57,25 @@ QString Hex(quint32 value)
     return QString::number(value, 16).toUpper();
 }
 
+QString ExampleAddress(const CardFacts& card)
+{
+    quint32 address = 0;
+    for (int i = 0; i < card.baseJumpers.count; i += 2)
+        address |= 1u << (card.LowestBaseAddressBit() + i);
+    return Hex(address);
+}
+
+QString ExampleJumperList(const JumperRow& row)
+{
+    QStringList names;
+    for (int index : {0, 2, row.count - 1}) {
+        const QString name = JumperName(row, index);
+        if (index < row.count && !names.contains(name))
+            names.append(name);
+    }
+    return names.join(u',');
+}
+
 std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text)
 {
     const std::optional<quint64> value = HexNumber(text, kMaxSignificantHexDigits);
@@ -64,29 +85,32 @@ std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text)
 
     DecodedBaseAddress decoded;
     decoded.value = quint32(*value);
-    decoded.address = decoded.value & kBaseAddressMask;
+    decoded.address = decoded.value & TheCard().BaseAddressMask();
     const QString actual = Hex(decoded.address);
     if (typed.toString().toUpper() != actual)
         decoded.feedback = QStringLiteral("Actual: ") + actual;
-    for (int i = 0; i < kBaseJumperCount; ++i)
-        decoded.closed[i] = (decoded.address & (1u << (kLowestBaseAddressBit + i))) == 0;
+    const JumperRow& row = TheCard().baseJumpers;
+    decoded.closed.resize(std::size_t(row.count));
+    for (int i = 0; i < row.count; ++i)
+        decoded.closed[std::size_t(i)] = (decoded.address & (1u << (row.firstNumber + i))) == 0;
     return decoded;
 }
 
 QString EncodeBaseAddress(const BaseJumperStates& closed)
 {
     quint32 address = 0;
-    for (int i = 0; i < kBaseJumperCount; ++i) {
-        if (!closed[i])
-            address |= 1u << (kLowestBaseAddressBit + i);
+    const JumperRow& row = TheCard().baseJumpers;
+    for (int i = 0; i < row.count; ++i) {
+        if (!closed[std::size_t(i)])
+            address |= 1u << (row.firstNumber + i);
     }
     return Hex(address);
 }
 
 ChannelJumperArray ChannelJumperStates(int itemIndex)
 {
-    ChannelJumperArray closed{};
-    for (int k = 0; k < kChannelJumperCount; ++k)
-        closed[k] = k == itemIndex;
+    ChannelJumperArray closed(std::size_t(TheCard().channelJumpers.count));
+    for (std::size_t k = 0; k < closed.size(); ++k)
+        closed[k] = int(k) == itemIndex;
     return closed;
 }

@@ -34,7 +34,7 @@ const std::vector<PortRange>& CommonTable()
 
 quint32 LastCardPort(quint32 base)
 {
-    return base + kCardPortCount - 1;
+    return base + TheCard().PortCount() - 1;
 }
 
 // "COM1 (3F8-3FF), two (3FA-3FB) and three (3FC-3FF)"

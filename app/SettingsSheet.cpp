@@ -1,8 +1,10 @@
 #include "SettingsSheet.h"
 
+#include "CardWindow.h"
 #include "JumperAnswers.h"
 #include "SheetPhotograph.h"
-#include "TMainForm.h"
+#include "TForm.h"
+#include "TTwoJumper.h"
 #include "WholeFile.h"
 
 #include <QBuffer>
@@ -92,11 +94,10 @@ private:
 };
 
 // One jumper a row: its name, its picture and what to do with it. Returns the rows' height.
-template <std::size_t N>
-qreal JumperRows(SheetPainter& sheet, qreal x, qreal y, const JumperRow& row, const std::array<bool, N>& closed,
-                 const std::array<QImage, N>& pictures)
+qreal JumperRows(SheetPainter& sheet, qreal x, qreal y, const JumperRow& row, const std::vector<bool>& closed,
+                 const std::vector<QImage>& pictures)
 {
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < closed.size(); ++i) {
         const qreal top = y + qreal(i) * kRowHeight;
         const QImage& picture = pictures[i];
         const QSizeF size = QSizeF(picture.size()) * kJumperScale;
@@ -105,7 +106,7 @@ qreal JumperRows(SheetPainter& sheet, qreal x, qreal y, const JumperRow& row, co
         sheet.Picture(picture, QRectF(QPointF(x + 36, middle - size.height() / 2), size));
         sheet.Text(JumperInstruction(closed[i]), x + 72, middle - 7, kColumnWidth - 72, 10);
     }
-    return qreal(N) * kRowHeight;
+    return qreal(closed.size()) * kRowHeight;
 }
 
 // The photograph as large as area allows, up to kBoardSide, centred across it from its top, and
@@ -119,27 +120,25 @@ void BoardWithNote(SheetPainter& sheet, const QImage& board, const QRectF& area)
     sheet.Text(kBoardNote, place.left(), place.bottom() + 4, place.width(), kBoardNoteSize);
 }
 
-template <std::size_t N>
-void AddFitted(QHash<QString, bool>& fitted, const JumperRow& row, const std::array<bool, N>& closed)
+void AddFitted(QHash<QString, bool>& fitted, const JumperRow& row, const std::vector<bool>& closed)
 {
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < closed.size(); ++i)
         fitted.insert(JumperName(row, int(i)), closed[i]);
 }
 
 } // namespace
 
-SheetPictures RenderSheetPictures(TMainForm& form, const ShownSettings& settings)
+SheetPictures RenderSheetPictures(CardWindow& window, const ShownSettings& settings)
 {
     QHash<QString, bool> fitted;
-    AddFitted(fitted, kBaseJumpers, settings.baseJumpers);
-    AddFitted(fitted, kChannelJumpers, settings.channelJumpers);
+    AddFitted(fitted, TheCard().baseJumpers, settings.baseJumpers);
+    AddFitted(fitted, TheCard().channelJumpers, settings.channelJumpers);
     SheetPictures pictures;
-    pictures.board = DrawSheetPhotograph(*form.BoardImage1, fitted);
-    const auto base = form.BaseJumpers();
-    for (std::size_t n = 0; n < base.size(); ++n)
-        pictures.baseJumpers[n] = Render(*base[n]);
-    for (std::size_t k = 0; k < form.CHJumpers.size(); ++k)
-        pictures.channelJumpers[k] = Render(*form.CHJumpers[k]);
+    pictures.board = DrawSheetPhotograph(window.Board(), fitted);
+    for (TTwoJumper* jumper : window.AddressJumpers())
+        pictures.baseJumpers.push_back(Render(*jumper));
+    for (TTwoJumper* jumper : window.ChannelJumpers())
+        pictures.channelJumpers.push_back(Render(*jumper));
     return pictures;
 }
 
@@ -167,8 +166,8 @@ bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings,
                   sheet.Text(QStringLiteral("A/D channel"), kRightColumn, y, kColumnWidth, 12, true));
     y += std::max(sheet.Text(BaseAddressText(settings), kMargin, y, kColumnWidth, 11),
                   sheet.Text(ChannelText(settings), kRightColumn, y, kColumnWidth, 11)) + 6;
-    const qreal baseRows = JumperRows(sheet, kMargin, y, kBaseJumpers, settings.baseJumpers, pictures.baseJumpers);
-    const qreal channelRows = JumperRows(sheet, kRightColumn, y, kChannelJumpers, settings.channelJumpers, pictures.channelJumpers);
+    const qreal baseRows = JumperRows(sheet, kMargin, y, TheCard().baseJumpers, settings.baseJumpers, pictures.baseJumpers);
+    const qreal channelRows = JumperRows(sheet, kRightColumn, y, TheCard().channelJumpers, settings.channelJumpers, pictures.channelJumpers);
     y += std::max(baseRows, channelRows) + 12;
 
     for (const QString& warning : {settings.addressView.overlapSentence, ChannelReservation(ShownChannel(settings))}) {
@@ -194,20 +193,20 @@ bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const 
     return DrawSettingsSheet(writer, settings, pictures, font, date);
 }
 
-bool WriteShownSettingsSheet(TMainForm& form, QIODevice& device)
+bool WriteShownSettingsSheet(CardWindow& window, QIODevice& device)
 {
-    const ShownSettings settings = ReadShownSettings(form);
-    return WriteSettingsSheet(device, settings, RenderSheetPictures(form, settings), form.font(), QDate::currentDate());
+    const ShownSettings settings = ReadShownSettings(window);
+    return WriteSettingsSheet(device, settings, RenderSheetPictures(window, settings), window.Window().font(), QDate::currentDate());
 }
 
 // The whole sheet is drawn before the file is touched, so a sheet that cannot be drawn costs no file.
-QString SaveSettingsSheet(TMainForm& form, const QString& fileName)
+QString SaveSettingsSheet(CardWindow& window, const QString& fileName)
 {
-    if (const QString reason = NoAddressReason(ReadShownSettings(form)); !reason.isEmpty())
+    if (const QString reason = NoAddressReason(ReadShownSettings(window)); !reason.isEmpty())
         return reason;
     QBuffer sheet;
     sheet.open(QIODevice::WriteOnly);
-    if (!WriteShownSettingsSheet(form, sheet))
+    if (!WriteShownSettingsSheet(window, sheet))
         return QStringLiteral("the sheet could not be drawn");
     return WriteWholeFile(fileName, sheet.data());
 }

@@ -9,17 +9,17 @@
 
 class QIODevice;
 class QPagedPaintDevice;
-class TMainForm;
+class CardWindow;
 
 // The program's own pictures of what the sheet shows.
 struct SheetPictures {
     QImage board; // the photograph with the caps of the settings and its rings (DrawSheetPhotograph)
-    std::array<QImage, kBaseJumperCount> baseJumpers;
-    std::array<QImage, kChannelJumperCount> channelJumpers;
+    std::vector<QImage> baseJumpers;
+    std::vector<QImage> channelJumpers;
 };
 
-// The pictures of settings, which the form shows.
-SheetPictures RenderSheetPictures(TMainForm& form, const ShownSettings& settings);
+// The pictures of settings, which the window shows.
+SheetPictures RenderSheetPictures(CardWindow& window, const ShownSettings& settings);
 
 // The settings sheet drawn on one page of device, whose page layout (A4, Letter, either way
 // round) it fits, from the paper's corner. False when the device cannot take it.
@@ -33,9 +33,9 @@ bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const 
                         const QFont& font, QDate date);
 
 // The PDF of what the window shows, dated today. False when the device cannot take it.
-bool WriteShownSettingsSheet(TMainForm& form, QIODevice& device);
+bool WriteShownSettingsSheet(CardWindow& window, QIODevice& device);
 
 // The sheet of what the window shows, dated today, written to fileName as a whole or not at all
 // (WriteWholeFile). Returns why it is not written, also when the base-address box holds no
 // address (NoAddressReason), or else an empty text.
-QString SaveSettingsSheet(TMainForm& form, const QString& fileName);
+QString SaveSettingsSheet(CardWindow& window, const QString& fileName);

@@ -2,7 +2,7 @@
 
 #include "SettingsSheet.h"
 #include "TApplication.h"
-#include "TMainForm.h"
+#include "CardWindow.h"
 
 #include <QFile>
 
@@ -39,17 +39,15 @@ std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool for
 // The window's own handlers set the controls, as if a person typed the address and chose the channel.
 QString WriteSheetCommand(const QString& fileName, const QString& address, int channel)
 {
-    TMainForm form(nullptr);
+    const std::unique_ptr<CardWindow> window = CreateCardWindow();
     if (!address.isEmpty())
-        form.BaseEdit->SetText(address);
-    if (channel >= 0) {
-        form.CHCombo->SetItemIndex(channel);
-        form.CHComboChange(form.CHCombo);
-    }
+        window->TypeAddress(address);
+    if (channel >= 0)
+        window->ChooseChannel(channel);
     if (fileName != u"-")
-        return SaveSettingsSheet(form, fileName);
+        return SaveSettingsSheet(*window, fileName);
     QFile standardOutput;
-    if (!standardOutput.open(stdout, QIODevice::WriteOnly) || !WriteShownSettingsSheet(form, standardOutput) || !standardOutput.flush())
+    if (!standardOutput.open(stdout, QIODevice::WriteOnly) || !WriteShownSettingsSheet(*window, standardOutput) || !standardOutput.flush())
         return QStringLiteral("the sheet could not be written to standard output");
     return {};
 }

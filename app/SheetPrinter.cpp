@@ -5,7 +5,8 @@
 #include "SettingsSheet.h"
 #include "SheetPrintJob.h"
 #include "ShownSettings.h"
-#include "TMainForm.h"
+#include "CardWindow.h"
+#include "TForm.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -39,9 +40,10 @@ PrintSheetFunction PrintModule(QString& fault)
 
 } // namespace
 
-void PrintShownSettingsSheet(TMainForm& form)
+void PrintShownSettingsSheet(CardWindow& window)
 {
-    const ShownSettings settings = ReadShownSettings(form);
+    TForm& form = window.Window();
+    const ShownSettings settings = ReadShownSettings(window);
     if (const QString reason = NoAddressReason(settings); !reason.isEmpty()) {
         MessageBox(QStringLiteral("The settings sheet is not printed, as %1.").arg(reason), form.Caption(), MB_OK | MB_ICONINFORMATION);
         return;
@@ -63,9 +65,9 @@ void PrintShownSettingsSheet(TMainForm& form)
     SheetPrintJob job;
     job.title = SettingsTitle(settings);
     job.parent = &form;
-    job.ask = form.AskPrinter;
+    job.ask = window.PrinterQuestion();
     job.draw = [&](QPagedPaintDevice& page) {
-        return DrawSettingsSheet(page, settings, RenderSheetPictures(form, settings), form.font(), QDate::currentDate());
+        return DrawSettingsSheet(page, settings, RenderSheetPictures(window, settings), form.font(), QDate::currentDate());
     };
     QString printerName;
     if (print(job, printerName) == SheetPrinted::NotDrawn)

@@ -3,17 +3,17 @@
 #include "JumperAnswers.h"
 #include "MachinePorts.h"
 #include "MessageText.h"
-#include "TMainForm.h"
+#include "CardWindow.h"
+#include "TTwoJumper.h"
 
-ShownSettings ReadShownSettings(const TMainForm& form)
+ShownSettings ReadShownSettings(const CardWindow& window)
 {
-    const QString typed = form.BaseEdit->Text();
-    ShownSettings settings{form.SetSup->CardName(), typed, ViewBaseAddress(typed, CheckedPortClaims()), {}, {}};
-    const auto base = form.BaseJumpers();
-    for (std::size_t n = 0; n < base.size(); ++n)
-        settings.baseJumpers[n] = base[n]->Closed();
-    for (std::size_t k = 0; k < form.CHJumpers.size(); ++k)
-        settings.channelJumpers[k] = form.CHJumpers[k]->Closed();
+    const QString typed = window.TypedAddress();
+    ShownSettings settings{window.ShownCardName(), typed, ViewBaseAddress(typed, CheckedPortClaims()), {}, {}};
+    for (const TTwoJumper* jumper : window.AddressJumpers())
+        settings.baseJumpers.push_back(jumper->Closed());
+    for (const TTwoJumper* jumper : window.ChannelJumpers())
+        settings.channelJumpers.push_back(jumper->Closed());
     return settings;
 }
 
@@ -59,9 +59,9 @@ QString SettingsText(const ShownSettings& settings)
         return SettingsTitle(settings) + QStringLiteral(": none, as ") + reason + u'\n';
     QString text = SettingsTitle(settings) + u'\n';
     text += QStringLiteral("Base address: %1\n").arg(BaseAddressText(settings));
-    text += JumperLines(kBaseJumpers, settings.baseJumpers);
+    text += JumperLines(TheCard().baseJumpers, settings.baseJumpers);
     text += QStringLiteral("A/D channel: %1\n").arg(ChannelText(settings));
-    text += JumperLines(kChannelJumpers, settings.channelJumpers);
+    text += JumperLines(TheCard().channelJumpers, settings.channelJumpers);
     if (const QString reservation = ChannelReservation(ShownChannel(settings)); !reservation.isEmpty())
         text += reservation + u'\n';
     if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())

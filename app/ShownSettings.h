@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class TMainForm;
+class CardWindow;
 
 // The jumper settings as the window shows them, for keeping outside it.
 struct ShownSettings {
@@ -15,7 +15,7 @@ struct ShownSettings {
     ChannelJumperArray channelJumpers;
 };
 
-ShownSettings ReadShownSettings(const TMainForm& form);
+ShownSettings ReadShownSettings(const CardWindow& window);
 
 // Why the settings shown cannot leave the window: while the base-address box holds no address,
 // its jumpers still show the last address it held, which is no answer to what the box says.

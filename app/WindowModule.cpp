@@ -1,5 +1,6 @@
 // The program's window module: the main window, and the settings sheet drawn by its classes.
 #include "Accessibility.h"
+#include "CardWindow.h"
 #include "DesktopIdentity.h"
 #include "DisplayProbe.h"
 #include "ExceptionGuard.h"
@@ -7,7 +8,7 @@
 #include "MachinePorts.h"
 #include "SheetCommand.h"
 #include "TApplication.h"
-#include "TMainForm.h"
+#include "TForm.h"
 #include "WindowModule.h"
 
 #include <memory>
@@ -23,11 +24,11 @@ extern "C" Q_DECL_EXPORT int QxRunWindow(int& argc, char** argv)
     SetDesktopIdentity();
     InstallAccessibility();
     ShowKeyboardFocus();
-    std::unique_ptr<TMainForm> mainForm;
-    Guarded([&] { mainForm = std::make_unique<TMainForm>(nullptr); });
+    std::unique_ptr<CardWindow> mainForm;
+    Guarded([&] { mainForm = CreateCardWindow(); });
     if (!mainForm)
         return 1;
-    application.SetMainForm(mainForm.get());
+    application.SetMainForm(&mainForm->Window());
     return application.Run();
 }
 

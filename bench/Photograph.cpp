@@ -4,7 +4,7 @@
 
 QByteArray PhotographBytes()
 {
-    QFile file(QStringLiteral(":/board.jpg"));
+    QFile file(QStringLiteral(":/qx7700/board.jpg"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("The photograph is not built in");
     return file.readAll();

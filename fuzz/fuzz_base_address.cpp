@@ -23,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!decoded)
         return 0;
     FUZZ_REQUIRE(std::all_of(text.begin(), text.end(), IsAsciiHexDigit));
-    FUZZ_REQUIRE((decoded->address & ~kBaseAddressMask) == 0);
-    for (int i = 0; i < kBaseJumperCount; ++i)
-        FUZZ_REQUIRE(decoded->closed[i] == !(decoded->address & (1u << (kLowestBaseAddressBit + i))));
+    const CardFacts& card = TheCard();
+    FUZZ_REQUIRE((decoded->address & ~card.BaseAddressMask()) == 0);
+    for (int i = 0; i < card.baseJumpers.count; ++i)
+        FUZZ_REQUIRE(decoded->closed[std::size_t(i)] == !(decoded->address & (1u << (card.LowestBaseAddressBit() + i))));
 
     // What the jumpers say, written back into the box, names the same address.
     const QString written = EncodeBaseAddress(decoded->closed);

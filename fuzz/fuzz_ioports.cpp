@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const PortRange& range : listing.claimed) {
         FUZZ_REQUIRE(range.claimedIn == claimedIn);
-        FUZZ_REQUIRE(range.first <= range.last && range.first <= kHighestCardPort);
+        FUZZ_REQUIRE(range.first <= range.last && range.first <= TheCard().HighestPort());
         FUZZ_REQUIRE(!range.name.trimmed().isEmpty() && !range.name.contains(u'\n'));
         FUZZ_REQUIRE(!range.name.startsWith(QStringLiteral("PCI Bus ")));
     }

@@ -186,8 +186,8 @@ private slots:
         QString widest;
         QString typed;
         const QFontMetricsF metrics(form->BaseLabelFeedback->font());
-        for (quint32 address = 0; address <= kHighestBase; address += kCardPortCount) {
-            form->BaseEdit->SetText(Hex(address + kCardPortCount - 1));
+        for (quint32 address = 0; address <= TheCard().HighestBase(); address += TheCard().PortCount()) {
+            form->BaseEdit->SetText(Hex(address + TheCard().PortCount() - 1));
             if (metrics.horizontalAdvance(form->BaseLabelFeedback->Caption()) > metrics.horizontalAdvance(widest)) {
                 widest = form->BaseLabelFeedback->Caption();
                 typed = form->BaseEdit->Text();

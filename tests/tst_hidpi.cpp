@@ -172,24 +172,24 @@ private slots:
     void photographIsDrawnFromItsDoubleSize()
     {
         Board board{TPicture()};
-        board.image->SetPictureFile(":/board.jpg");
-        const QImage doubleSize = ReadJpeg(":/board@2x.jpg");
+        board.image->SetPictureFile(":/qx7700/board.jpg");
+        const QImage doubleSize = ReadJpeg(":/qx7700/board@2x.jpg");
         QCOMPARE(doubleSize.size(), QSize(1200, 1300));
         const QImage drawn = DevicePixels(*board.image);
         QCOMPARE(drawn, DrawnFrom(doubleSize));
         QVERIFY(drawn != DrawnFrom(board.image->Picture().Graphic()));
         QCOMPARE(board.image->Picture().Graphic().size(), QSize(600, 650));
-        QCOMPARE(board.image->Picture().Graphic(), ReadJpeg(":/board.jpg"));
-        QCOMPARE(board.image->PictureFile(), QString(":/board.jpg"));
+        QCOMPARE(board.image->Picture().Graphic(), ReadJpeg(":/qx7700/board.jpg"));
+        QCOMPARE(board.image->PictureFile(), QString(":/qx7700/board.jpg"));
     }
 
     // Let go once drawn from, the double-size drawing is read again when asked for.
     void doubleSizeBitmapIsReadAgainAfterRelease()
     {
         TPicture picture;
-        picture.LoadFromFile(":/board.jpg");
+        picture.LoadFromFile(":/qx7700/board.jpg");
         DoubleSizePicture doubleSize;
-        doubleSize.Follow(":/board.jpg", picture);
+        doubleSize.Follow(":/qx7700/board.jpg", picture);
         const QImage first = doubleSize.Of(picture);
         QCOMPARE(first.size(), QSize(1200, 1300));
         doubleSize.ReleaseBitmap();

@@ -8,8 +8,7 @@ namespace {
 // Jumper patterns are written as one letter per jumper, lowest jumper first
 // (A3..A9 or CH0..CH7): 'C' = closed (fitted), 'O' = open. Comparing these
 // strings makes a failure show the whole pattern at a glance.
-template <std::size_t N>
-QString Pattern(const std::array<bool, N>& closed)
+QString Pattern(const std::vector<bool>& closed)
 {
     QString pattern;
     for (bool c : closed)
@@ -19,10 +18,10 @@ QString Pattern(const std::array<bool, N>& closed)
 
 BaseJumperStates BaseJumpersFromPattern(const QString& pattern)
 {
-    Q_ASSERT(pattern.size() == kBaseJumperCount);
-    BaseJumperStates closed{};
-    for (int i = 0; i < kBaseJumperCount; ++i)
-        closed[i] = pattern[i] == u'C';
+    Q_ASSERT(pattern.size() == TheCard().baseJumpers.count);
+    BaseJumperStates closed;
+    for (QChar state : pattern)
+        closed.push_back(state == u'C');
     return closed;
 }
 
@@ -42,6 +41,8 @@ private slots:
     void encodeDecodeRoundTrip();
     void channelJumpers_data();
     void channelJumpers();
+    void examples_data();
+    void examples();
 };
 
 void TestJumperLogic::decodeValid_data()
@@ -115,15 +116,16 @@ void TestJumperLogic::encode()
 
 void TestJumperLogic::encodeDecodeRoundTrip()
 {
-    for (int bits = 0; bits < (1 << kBaseJumperCount); ++bits) {
-        BaseJumperStates closed{};
-        for (int i = 0; i < kBaseJumperCount; ++i)
-            closed[i] = (bits & (1 << i)) != 0;
+    const int count = TheCard().baseJumpers.count;
+    for (int bits = 0; bits < (1 << count); ++bits) {
+        BaseJumperStates closed;
+        for (int i = 0; i < count; ++i)
+            closed.push_back((bits & (1 << i)) != 0);
         const QString text = EncodeBaseAddress(closed);
         const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(text);
         QVERIFY2(decoded.has_value(), qPrintable(text));
         QCOMPARE(Pattern(decoded->closed), Pattern(closed));
-        const bool allClosed = bits == (1 << kBaseJumperCount) - 1;
+        const bool allClosed = bits == (1 << count) - 1;
         QCOMPARE(decoded->feedback, allClosed ? QStringLiteral("Actual: 0") : QString());
     }
 }
@@ -144,6 +146,31 @@ void TestJumperLogic::channelJumpers()
     QFETCH(int, index);
     QFETCH(QString, jumpers);
     QCOMPARE(Pattern(ChannelJumperStates(index)), jumpers);
+}
+
+// The help's and the faults' examples follow the card's rows: an address the card takes as
+// typed, and a list from the row's own names.
+void TestJumperLogic::examples_data()
+{
+    QTest::addColumn<int>("lowestBit");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("A3 to A9") << 3 << 7 << "2A8" << "A3,A5,A9";
+    QTest::newRow("six from A4") << 4 << 6 << "150" << "A4,A6,A9";
+    QTest::newRow("two jumpers") << 8 << 2 << "100" << "A8,A9";
+    QTest::newRow("one jumper") << 5 << 1 << "20" << "A5";
+}
+
+void TestJumperLogic::examples()
+{
+    QFETCH(int, lowestBit);
+    QFETCH(int, count);
+    QFETCH(QString, address);
+    QFETCH(QString, list);
+    const CardFacts card{QStringLiteral("card"), {QStringLiteral("A"), lowestBit, count}, {QStringLiteral("CH"), 0, 8}, {}};
+    QCOMPARE(ExampleAddress(card), address);
+    QCOMPARE(ExampleJumperList(card.baseJumpers), list);
 }
 
 QTEST_APPLESS_MAIN(TestJumperLogic)

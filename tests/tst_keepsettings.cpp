@@ -39,7 +39,7 @@ void ChooseChannel(TMainForm& form, int channel)
 // Where the card's folder says each jumper's cap lies, in the pixels of a photograph of width.
 QList<std::pair<QString, QRectF>> CapWindows(int width)
 {
-    QFile file(":/board-caps.json");
+    QFile file(":/qx7700/board-caps.json");
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(PhotographedCaps(photo, "A"), base);
         QCOMPARE(PhotographedCaps(photo, "CH"), channels);
         // The window's own photograph keeps the caps the card is delivered with.
-        QCOMPARE(form->BoardImage1->PictureFile(), QString(":/board.jpg"));
+        QCOMPARE(form->BoardImage1->PictureFile(), QString(":/qx7700/board.jpg"));
     }
 
     // Drawn from the double-size photograph, at least 150 pixels an inch on either paper, either

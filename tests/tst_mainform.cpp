@@ -114,18 +114,19 @@ private slots:
     // The description names the card and its jumpers as data of its own; they are the card's facts.
     void descriptionNamesTheCardAsItsFactsDo()
     {
-        QCOMPARE(form->SetSup->CardNameA, QString(kCardName));
-        QCOMPARE(form->BasePanel->findChildren<TTwoJumper*>().size(), kBaseJumperCount);
-        QCOMPARE(form->ChanPanel->findChildren<TTwoJumper*>().size(), kChannelJumperCount);
-        QCOMPARE(form->CHCombo->count(), kChannelJumperCount);
+        const CardFacts& card = TheCard();
+        QCOMPARE(form->SetSup->CardNameA, card.name);
+        QCOMPARE(form->BasePanel->findChildren<TTwoJumper*>().size(), card.baseJumpers.count);
+        QCOMPARE(form->ChanPanel->findChildren<TTwoJumper*>().size(), card.channelJumpers.count);
+        QCOMPARE(form->CHCombo->count(), card.channelJumpers.count);
         const auto base = form->BaseJumpers();
-        for (int n = 0; n < kBaseJumperCount; ++n) {
+        for (int n = 0; n < card.baseJumpers.count; ++n) {
             QVERIFY(JumperLabel(base[std::size_t(n)]));
-            QCOMPARE(JumperLabel(base[std::size_t(n)])->text(), JumperName(kBaseJumpers, n));
+            QCOMPARE(JumperLabel(base[std::size_t(n)])->text(), JumperName(card.baseJumpers, n));
         }
-        for (int k = 0; k < kChannelJumperCount; ++k) {
+        for (int k = 0; k < card.channelJumpers.count; ++k) {
             QVERIFY(JumperLabel(form->CHJumpers[std::size_t(k)]));
-            QCOMPARE(JumperLabel(form->CHJumpers[std::size_t(k)])->text(), JumperName(kChannelJumpers, k));
+            QCOMPARE(JumperLabel(form->CHJumpers[std::size_t(k)])->text(), JumperName(card.channelJumpers, k));
         }
     }
 

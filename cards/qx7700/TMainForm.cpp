@@ -2,6 +2,7 @@
 
 #include "BaseAddressView.h"
 #include "CardDescription.h"
+#include "CardFacts.h"
 #include "ChannelDigitKeys.h"
 #include "ControlHint.h"
 #include "DescriptionReader.h"
@@ -134,6 +135,7 @@ void TMainForm::BindFields()
 // Should the supporter go first, the idle handler it leaves behind does nothing.
 void TMainForm::FormCreate(TComponent*)
 {
+    CHJumpers.assign(std::size_t(TheCard().channelJumpers.count), nullptr);
     for (int k = 0; k < int(CHJumpers.size()); ++k)
         BindField(*this, CHJumpers[std::size_t(k)], ("CHJumper" + std::to_string(k)).c_str());
     if (!Application())
@@ -144,9 +146,56 @@ void TMainForm::FormCreate(TComponent*)
     };
 }
 
-std::array<TTwoJumper*, kBaseJumperCount> TMainForm::BaseJumpers() const
+std::vector<TTwoJumper*> TMainForm::BaseJumpers() const
 {
     return {BaseJumper3, BaseJumper4, BaseJumper5, BaseJumper6, BaseJumper7, BaseJumper8, BaseJumper9};
+}
+
+TForm& TMainForm::Window()
+{
+    return *this;
+}
+
+QString TMainForm::ShownCardName() const
+{
+    return SetSup->CardName();
+}
+
+QString TMainForm::TypedAddress() const
+{
+    return BaseEdit->Text();
+}
+
+std::vector<TTwoJumper*> TMainForm::AddressJumpers() const
+{
+    return BaseJumpers();
+}
+
+std::vector<TTwoJumper*> TMainForm::ChannelJumpers() const
+{
+    return CHJumpers;
+}
+
+TBoardImage& TMainForm::Board() const
+{
+    return *BoardImage1;
+}
+
+void TMainForm::TypeAddress(const QString& address)
+{
+    BaseEdit->SetText(address);
+}
+
+// Setting the index raises no change event, so the handler is run as the list's would be.
+void TMainForm::ChooseChannel(int channel)
+{
+    CHCombo->SetItemIndex(channel);
+    CHComboChange(CHCombo);
+}
+
+std::function<bool(QPrinter& printer)> TMainForm::PrinterQuestion() const
+{
+    return AskPrinter;
 }
 
 // The box's text is decoded once, into the view, which holds all the panel shows of it. A text
@@ -177,10 +226,9 @@ void TMainForm::BaseEditChange(TComponent*)
 // The box's change event then runs BaseEditChange, which brings feedback and colour along.
 void TMainForm::BaseJumperClick(TComponent*)
 {
-    BaseJumperStates closed{};
-    const auto jumpers = BaseJumpers();
-    for (std::size_t n = 0; n < jumpers.size(); ++n)
-        closed[n] = jumpers[n]->Closed();
+    BaseJumperStates closed;
+    for (const TTwoJumper* jumper : BaseJumpers())
+        closed.push_back(jumper->Closed());
     BaseEdit->SetText(EncodeBaseAddress(closed));
 }
 
@@ -289,4 +337,9 @@ void TMainForm::TechnicalSupport1Click(TComponent*)
 {
     if (TTechForm* tech = SetSup->TechForm())
         tech->Show();
+}
+
+std::unique_ptr<CardWindow> CreateCardWindow()
+{
+    return std::make_unique<TMainForm>(nullptr);
 }

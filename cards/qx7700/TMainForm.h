@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardFacts.h"
+#include "CardWindow.h"
 #include "SetupCtrls.h"
 #include "TComboBox.h"
 #include "TEdit.h"
@@ -8,14 +8,14 @@
 #include "TLabel.h"
 #include "TMainMenu.h"
 
-#include <array>
 #include <functional>
+#include <vector>
 
 class QPrinter;
 
 // The one main window: this card's board description, its menu commands, and the jumper
 // logic that keeps the base-address box and the channel list in step with their jumpers.
-class TMainForm : public TForm {
+class TMainForm : public TForm, public CardWindow {
 public:
     explicit TMainForm(TComponent* owner);
 
@@ -54,7 +54,7 @@ public:
     TSetupSupporter* SetSup = nullptr;
 
     // CHJumpers[k] is CHJumperk; filled by FormCreate.
-    std::array<TTwoJumper*, kChannelJumperCount> CHJumpers{};
+    std::vector<TTwoJumper*> CHJumpers;
 
     // Asks where to save the settings sheet, suggesting a file name; an empty answer cancels.
     // Tests answer without a dialog.
@@ -82,7 +82,17 @@ public:
     void TechnicalSupport1Click(TComponent* sender);
 
     // BaseJumper3 to BaseJumper9, A3 first.
-    std::array<TTwoJumper*, kBaseJumperCount> BaseJumpers() const;
+    std::vector<TTwoJumper*> BaseJumpers() const;
+
+    TForm& Window() override;
+    QString ShownCardName() const override;
+    QString TypedAddress() const override;
+    std::vector<TTwoJumper*> AddressJumpers() const override;
+    std::vector<TTwoJumper*> ChannelJumpers() const override;
+    TBoardImage& Board() const override;
+    void TypeAddress(const QString& address) override;
+    void ChooseChannel(int channel) override;
+    std::function<bool(QPrinter& printer)> PrinterQuestion() const override;
 
 private:
     void BindFields();

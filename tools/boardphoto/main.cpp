@@ -3,7 +3,7 @@
 // for screens of twice the pixel density. The output is the same byte for byte on every run.
 // The card's folder builds the tool with its layout; for the QX-7700, to regenerate both:
 //   cmake --build BUILD --target boardphoto &&
-//   BUILD/cards/qx7700/boardphoto cards/qx7700/board.jpg cards/qx7700/board@2x.jpg
+//   BUILD/cards/qx7700/qx7700_boardphoto cards/qx7700/board.jpg cards/qx7700/board@2x.jpg
 // With --without-caps it draws, at twice the size, the board with no cap on any jumper, and
 // writes where each cap lies when fitted: what a settings sheet draws its answer from. The
 // build runs it so (the card's CMakeLists.txt).

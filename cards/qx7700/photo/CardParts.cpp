@@ -36,9 +36,9 @@ void DrawParts(Layers layers, Caps caps)
 
     // A3..A7 fitted, A8 and A9 off: the card's factory base address; channel 0.
     const bool delivered = caps == Caps::AsDelivered;
-    for (int i = 0; i < kBaseJumperCount; ++i)
+    for (int i = 0; i < TheCard().baseJumpers.count; ++i)
         DrawJumper(layers, AddressPin(i, 0), AddressPin(i, 1), delivered && i < 5);
-    for (int ch = 0; ch < kChannelJumperCount; ++ch)
+    for (int ch = 0; ch < TheCard().channelJumpers.count; ++ch)
         DrawJumper(layers, ChannelPin(ch, 0), ChannelPin(ch, 1), delivered && ch == 0);
 
     for (int ch = 0; ch < 8; ++ch) {
@@ -72,10 +72,10 @@ void DrawParts(Layers layers, Caps caps)
 QList<CapPlace> CapPlaces()
 {
     QList<CapPlace> places;
-    for (int i = 0; i < kBaseJumperCount; ++i)
-        places.append({JumperName(kBaseJumpers, i), CapOver(AddressPin(i, 0), AddressPin(i, 1))});
-    for (int ch = 0; ch < kChannelJumperCount; ++ch)
-        places.append({JumperName(kChannelJumpers, ch), CapOver(ChannelPin(ch, 0), ChannelPin(ch, 1))});
+    for (int i = 0; i < TheCard().baseJumpers.count; ++i)
+        places.append({JumperName(TheCard().baseJumpers, i), CapOver(AddressPin(i, 0), AddressPin(i, 1))});
+    for (int ch = 0; ch < TheCard().channelJumpers.count; ++ch)
+        places.append({JumperName(TheCard().channelJumpers, ch), CapOver(ChannelPin(ch, 0), ChannelPin(ch, 1))});
     return places;
 }
 

@@ -12,6 +12,6 @@ QByteArray PackDescription(const std::vector<DescriptionEntry>& entries);
 // The entries packed; a fault (DescriptionFault.h) where the data is not a packed description.
 std::vector<DescriptionEntry> UnpackDescription(const QByteArray& packed);
 
-// The packed description at path: a resource path, ":/description.packed", for the card built
+// The packed description at path: a resource path, ":/qx7700/description.packed", for the card built
 // into the program.
 std::vector<DescriptionEntry> ReadPackedDescription(const QString& path);

@@ -1,0 +1,6 @@
+#include "CardFacts.h"
+
+QString JumperName(const JumperRow& row, int index)
+{
+    return row.prefix + QString::number(row.firstNumber + index);
+}
