@@ -2,7 +2,9 @@
 // first prints.
 #include "SheetPrintJob.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -14,6 +16,12 @@ bool AskInDialog(QPrinter& printer, QWidget* parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog opens with the focus on its printer list, where GTK's platform theme (as GNOME
+    // and Xfce run the program) takes Enter to open the list, as GTK does: on Print, Enter
+    // prints under every theme, as it does in the desktops' own print dialogs.
+    if (const auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* print = buttons->button(QDialogButtonBox::Ok))
+            print->setFocus(Qt::OtherFocusReason);
     return dialog.exec() == QDialog::Accepted;
 }
 

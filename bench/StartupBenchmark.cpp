@@ -146,7 +146,7 @@ void CountOutSupporterMemory(benchmark::State& state, double supporterMiB)
 void StartUp(benchmark::State& state, const std::string& platform)
 {
     if (platform == "xcb" && !std::getenv("DISPLAY")) {
-        state.SkipWithError("no X display: run it under tests/desktop/with-window-manager.sh");
+        state.SkipWithError("no X display: run it under tests/desktop/with-window-manager.sh openbox");
         return;
     }
     if (platform == "xcb" && !RestPointerInCorner()) {

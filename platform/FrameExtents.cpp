@@ -70,12 +70,22 @@ std::optional<X11> Connect()
     return x;
 }
 
+// The kind each window of ours was of when its frame was asked for: a tool window starts as a
+// normal one, and an answer given before it changed is the other kind's.
+QHash<xcb_window_t, int>& KindAsked()
+{
+    static QHash<xcb_window_t, int> asked;
+    return asked;
+}
+
 // _NET_REQUEST_FRAME_EXTENTS: the window manager writes the frame it would give this window,
 // not yet mapped, into the window's _NET_FRAME_EXTENTS.
-bool SendRequest(const X11& x, xcb_window_t window)
+bool SendRequest(const X11& x, xcb_window_t window, int kind)
 {
     if (!WindowManagerAnswers(x.connection, x.request))
         return false;
+    KindAsked()[window] = kind;
+    xcb_delete_property(x.connection, window, x.extents);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -88,19 +98,19 @@ bool SendRequest(const X11& x, xcb_window_t window)
     return true;
 }
 
-// One that does not answer within a moment is taken to put no frame around the window.
-QMargins AskWindowManager(const X11& x, xcb_window_t window)
+// One that does not answer within a moment gives no answer.
+std::optional<QMargins> AskWindowManager(const X11& x, xcb_window_t window, int kind)
 {
-    if (!SendRequest(x, window))
-        return {};
+    if (!SendRequest(x, window, kind))
+        return std::nullopt;
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 200) {
         if (const auto answer = ReadFrameExtents(x.connection, window, x.extents))
-            return *answer;
+            return answer;
         QThread::usleep(250);
     }
-    return {};
+    return std::nullopt;
 }
 
 QHash<int, QMargins>& Learnt()
@@ -109,29 +119,52 @@ QHash<int, QMargins>& Learnt()
     return learnt;
 }
 
+// The frame of the window framed last, of whatever kind or state.
+QMargins& LastFramed()
+{
+    static QMargins last;
+    return last;
+}
+
+// A window manager's answer to a request is a forecast, not always kept (mutter gives a tool
+// window a lower title bar than it says): the frame of a window it has framed is its kind's,
+// unless the window is maximised or full screen, which takes the borders away.
+QMargins Framed(QWidget* window, QMargins frame)
+{
+    LastFramed() = frame;
+    if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        Learnt()[int(window->windowType())] = frame;
+    return frame;
+}
+
 } // namespace
 
 QMargins FrameExtents(QWidget* window)
 {
     const auto id = xcb_window_t(window->winId());
-    if (const QMargins known = window->windowHandle()->frameMargins(); !known.isNull())
-        return known;
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
-    const auto x = Connect();
+    const QMargins knownToQt = window->windowHandle()->frameMargins();
+    const auto x = QGuiApplication::platformName() == QLatin1String("xcb") ? Connect() : std::nullopt;
     if (!x)
-        return {};
-    // A mapped window has the frame the window manager has given it, which may differ from
-    // its kind's (a maximised window has no borders): read, never learnt. (A widget being
-    // shown is visible before its window is mapped.)
-    if (window->windowHandle()->isVisible())
-        return ReadFrameExtents(x->connection, id, x->extents).value_or(QMargins());
+        return knownToQt.isNull() ? QMargins() : Framed(window, knownToQt);
+    // A mapped window has the frame the window manager has given it; Qt keeps the first it
+    // read, which may be the forecast. (A widget being shown is visible before its window is
+    // mapped.)
+    if (window->windowHandle()->isVisible()) {
+        const std::optional<QMargins> framed = ReadFrameExtents(x->connection, id, x->extents);
+        return framed ? Framed(window, *framed) : knownToQt;
+    }
     const int kind = int(window->windowType());
     const auto known = Learnt().constFind(kind);
     if (known != Learnt().cend())
         return *known;
-    const std::optional<QMargins> given = ReadFrameExtents(x->connection, id, x->extents);
-    return Learnt()[kind] = given ? *given : AskWindowManager(*x, id);
+    if (KindAsked().value(id, kind) == kind)
+        if (const std::optional<QMargins> given = ReadFrameExtents(x->connection, id, x->extents))
+            return Learnt()[kind] = *given;
+    if (const std::optional<QMargins> answer = AskWindowManager(*x, id, kind))
+        return Learnt()[kind] = *answer;
+    // A window manager that answers no requests (KWin): the frame it gave the last window is
+    // the best guess until one of this kind is framed.
+    return LastFramed();
 }
 
 void AskForFrameExtents(QWidget* window)
@@ -140,5 +173,16 @@ void AskForFrameExtents(QWidget* window)
         || Learnt().contains(int(window->windowType())))
         return;
     if (const auto x = Connect())
-        SendRequest(*x, xcb_window_t(window->winId()));
+        SendRequest(*x, xcb_window_t(window->winId()), int(window->windowType()));
+}
+
+bool FrameExtentsChanged(const QByteArray& eventType, void* message)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto x = Connect();
+    return x && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == x->extents;
 }

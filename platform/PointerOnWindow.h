@@ -10,7 +10,8 @@ class QWidget;
 // window of ours. Elsewhere, Qt's own knowledge.
 struct PointerOnWindow {
     QPoint pos;                // screen coordinates
-    bool overWindow = false;   // over the window, with the frame the window manager drew
+    bool overWindow = false;   // over the window, with its frame and the bands around it where
+                               // the window manager resizes it
     bool inClientArea = false; // over the window's own area
     bool buttonHeld = false;   // any mouse button, wherever it was pressed
 };

@@ -258,6 +258,9 @@ void TForm::WMActivate(bool) { }
 bool TForm::event(QEvent* event)
 {
     bool handled = true;
+    // A move of the program's own (Qt's move, or MoveFrame) is where the window is to show.
+    if (event->type() == QEvent::Move && !event->spontaneous())
+        hiddenAt_.reset();
     Guarded([&] {
         handled = QWidget::event(event);
         if (event->type() == QEvent::WindowActivate) {
@@ -290,20 +293,62 @@ void TForm::showEvent(QShowEvent* event)
     if (!placed_) {
         placed_ = true;
         PlaceForFirstShow();
+        placedInFrame_ = Frame();
         windowHandle()->installEventFilter(this);
+    } else if (hiddenAt_ && !event->spontaneous() && geometry().topLeft() != *hiddenAt_) {
+        setGeometry(QRect(*hiddenAt_, size()));
     }
     QWidget::showEvent(event);
 }
 
-// A window is painted whole right after its first exposure. Controls that show later take
-// their steps as they are painted.
+// Qt shows a window again where it last heard it was, and asks for static gravity, by which
+// the client area stands there: mutter moved it to where its frame's corner stood.
+void TForm::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        hiddenAt_ = geometry().topLeft();
+    fittedToFrame_ = true;
+    QWidget::hideEvent(event);
+}
+
+// A window is painted whole right after its first exposure, in the frame it got. Controls
+// that show later take their steps as they are painted.
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
+        FitToFrameOnce();
         PrepareFirstPaints(this);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Some window managers (KWin) tell the frame only after the window's first exposure.
+bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (placed_ && FrameExtentsChanged(eventType, message))
+        FitToFrameOnce();
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+// Once, while the window is first shown: mutter writes the frame it forecast and only later
+// the one it drew. A frame changed after that (a window maximised and back) is the window
+// manager's business.
+void TForm::FitToFrameOnce()
+{
+    const QMargins frame = Frame();
+    if (fittedToFrame_ || frame.isNull() || frame == placedInFrame_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    fittedToFrame_ = true;
+    FitToFrame(placedInFrame_);
+}
+
+void TForm::FitToFrame(QMargins assumed)
+{
+    if (position_ == poMainFormCenter || position_ == poScreenCenter)
+        PlaceForFirstShow();
+    else
+        MoveFrame(geometry().topLeft() - QPoint(assumed.left(), assumed.top()));
 }
 
 // A show event comes before the window is mapped, so the window appears in its place.

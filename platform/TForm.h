@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class TMainMenu;
 
@@ -113,11 +114,18 @@ public:
 protected:
     // The window became the active window, or stopped being it.
     virtual void WMActivate(bool active);
+    // The window was sized and placed, before it was first shown, for a frame other than the
+    // one the window manager then gave it (assumed): it stands where it was meant to, frame
+    // included, keeping its client size. A form that worked out its size from its outer one
+    // works it out again.
+    virtual void FitToFrame(QMargins assumed);
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     QMargins Frame() const;
@@ -128,6 +136,7 @@ private:
     void PlaceClientArea();
     void PlaceForFirstShow();
     void StayOnTopUnlessBlocked(bool blocked);
+    void FitToFrameOnce();
 
     QWidget* client_;
     TComponentRef<TMainMenu> menu_;
@@ -135,4 +144,10 @@ private:
     TColor color_ = clBtnFace;
     TPosition position_ = poDesigned;
     bool placed_ = false;
+    QMargins placedInFrame_;
+    bool fittedToFrame_ = false;
+    // Where the client area stood when the program last hid the window, while the program has
+    // not moved it since: some window managers (mutter) leave a hidden window at its frame's
+    // corner instead.
+    std::optional<QPoint> hiddenAt_;
 };

@@ -81,11 +81,13 @@ TPopupForm::TPopupForm(TComponent* owner, const TPopupContent& content)
         memoHeight = TakePanel(panel_);
     else
         SetOuterSize(kNoPanelOuterWidth, kNoPanelOuterHeight);
+    panelClientSize_ = QSize(ClientWidth(), ClientHeight());
     SetCaption(content.caption);
     FitMinimumSize();
     SetTag(content.kind);
     SetPosition(poDesigned);
-    SetLeftTop(content.place);
+    place_ = content.place;
+    SetLeftTop(place_);
 
     AddStatusBar();
     AddButtons();
@@ -127,6 +129,19 @@ void TPopupForm::FitMinimumSize()
     const int outerHeight = std::max(kMinOuterHeight, OuterHeight());
     SetOuterSize(outerWidth, outerHeight);
     SetMinOuterSize(outerWidth, outerHeight);
+}
+
+// The smallest size is an outer one: with another frame, another client size.
+void TPopupForm::FitToFrame(QMargins)
+{
+    setMinimumSize(0, 0);
+    if (panel_)
+        SetClientSize(panelClientSize_.width(), panelClientSize_.height());
+    else
+        SetOuterSize(kNoPanelOuterWidth, kNoPanelOuterHeight);
+    FitMinimumSize();
+    SetLeftTop(place_);
+    KeepOnScreen();
 }
 
 void TPopupForm::AddStatusBar()
@@ -363,16 +378,18 @@ void TPopupForm::leaveEvent(QEvent* event)
     TForm::leaveEvent(event);
 }
 
+// Only the window manager's moves and resizes come from outside; the program's own, as it
+// fits the window to its frame, are none of the person's doing.
 void TPopupForm::moveEvent(QMoveEvent* event)
 {
-    if (CloseOnLeave())
+    if (event->spontaneous() && CloseOnLeave())
         Take(PopupInput::MovedByWindowManager);
     TForm::moveEvent(event);
 }
 
 void TPopupForm::resizeEvent(QResizeEvent* event)
 {
-    if (CloseOnLeave())
+    if (event->spontaneous() && CloseOnLeave())
         Take(PopupInput::MovedByWindowManager);
     TForm::resizeEvent(event);
 }

@@ -60,6 +60,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void FitToFrame(QMargins assumed) override;
 
 private:
     int TakePanel(TRadioPanel* panel);
@@ -81,6 +82,8 @@ private:
     bool OwnsWidget(const QObject* object) const;
 
     QPointer<TRadioPanel> panel_;
+    QSize panelClientSize_; // the client size the panel and the memo below it take
+    QPoint place_;
     std::function<bool(QPoint)> ringUnder_;
     TStatusBar* popupStatus_ = nullptr;
     PopupState state_ = PopupState::Closed;

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ clang libclang-rt-14-dev qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
     libxcb1-dev xvfb xauth openbox x11-utils xdotool poppler-utils
+    dbus xfwm4 xfconf kwin-x11 kwin-style-breeze mutter
     qt6-base-private-dev dpkg-dev desktop-file-utils appstream lintian man-db
     libcups2-dev cups
     weston xwayland qt6-wayland

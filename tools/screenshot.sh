@@ -11,7 +11,7 @@ if [ -z "${QX_SCREENSHOT_DISPLAY:-}" ]; then
         command -v $tool >/dev/null || { echo "The screenshot needs $tool: apt-get install imagemagick xdotool x11-utils" >&2; exit 1; }
     done
     export QX_SCREENSHOT_DISPLAY=1
-    exec "$top/tests/desktop/with-window-manager.sh" "$0" "$@"
+    exec "$top/tests/desktop/with-window-manager.sh" openbox "$0" "$@"
 fi
 
 mode=main

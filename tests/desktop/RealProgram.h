@@ -59,8 +59,14 @@ inline bool CloseInstructions()
     const QPoint titleBar(ClientRect(help).center().x(), ClientRect(help).top() - FrameOf(help).top() / 2);
     if (!Hover(titleBar))
         return false;
-    Run("xdotool", {"click", "1"});
-    if (!WaitFor([&] { return ActiveWindow() == help; }))
+    // A person clicks again when mutter lets a click after a restart go by (a second apart, not
+    // to make a double click).
+    bool active = false;
+    for (int click = 0; click < 3 && !active; ++click) {
+        Run("xdotool", {"click", "1"});
+        active = WaitFor([&] { return ActiveWindow() == help; }, 1000);
+    }
+    if (!active)
         return false;
     Keys({"alt+F4"});
     return WaitFor([&] { return FindWindow(caption).isEmpty(); });
@@ -81,18 +87,20 @@ inline std::optional<Photograph> FindPhotograph(const QString& mainWindow)
     Photograph photograph;
     photograph.inClient = QPoint((outer.width() - 400) / 2, (outer.height() - 400) / 2);
 
-    // The client area starts where the window turns white at its left edge; the photograph's
-    // top edge is where white gives way above its middle.
+    // The client area starts below the menu bar, where the window turns white at its left edge.
+    // The instructions, and the shadow a compositing manager draws around them, may cover the
+    // photograph's top edge: its bottom edge is where white gives way, from below, under its
+    // middle.
     const auto drawnWhereExpected = [&] {
         int clientTop = client.y();
         while (clientTop < client.bottom() && ScreenPixel(QPoint(client.x() + 3, clientTop)) != kWhite)
             ++clientTop;
         const int column = client.x() + photograph.inClient.x() + 200;
-        int y = clientTop + photograph.inClient.y() + 200;
-        while (y > clientTop && ScreenPixel(QPoint(column, y - 1)) != kWhite)
+        int y = clientTop + photograph.inClient.y() + 400 + 20;
+        while (y > clientTop && ScreenPixel(QPoint(column, y - 1)) == kWhite)
             --y;
-        photograph.onScreen = QPoint(client.x() + photograph.inClient.x(), y);
-        return y - clientTop == photograph.inClient.y();
+        photograph.onScreen = QPoint(client.x() + photograph.inClient.x(), y - 400);
+        return y - 400 - clientTop == photograph.inClient.y();
     };
     if (!WaitFor(drawnWhereExpected, kPatience))
         return std::nullopt;

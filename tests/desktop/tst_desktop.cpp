@@ -177,8 +177,8 @@ private slots:
     void startsMaximisedWithTheBoardCentred()
     {
         QCOMPARE(ClientRect(mainWindow).width(), screen.width());
-        QCOMPARE(ScreenPixel(imageOnScreen + QPoint(-1, 20)), kWhite);
-        QVERIFY(ScreenPixel(imageOnScreen + QPoint(0, 20)) != kWhite);
+        QCOMPARE(ScreenPixel(imageOnScreen + QPoint(-1, 380)), kWhite);
+        QVERIFY(ScreenPixel(imageOnScreen + QPoint(0, 380)) != kWhite);
     }
 
     // About 100 ms after start the help window opens by itself, centred over the main window.
@@ -227,8 +227,9 @@ private slots:
         const QRect client = ClientRect(popup);
         QCOMPARE(client.width() + frame.left() + frame.right(), std::max(194, 185 + frame.left() + frame.right()));
         // Taller than the panel, its memo of 58 and the 51 below make, on purpose: the memo
-        // grows until it shows the panel's lines whole.
-        QVERIFY(client.height() > 153 + 58 + 51);
+        // grows until it shows the panel's lines whole (a compositing manager may show the
+        // window's new size a moment after its place).
+        QTRY_VERIFY_WITH_TIMEOUT(ClientRect(popup).height() > 153 + 58 + 51, kStep);
     }
 
     // Into the popup: it stays; a click in the address box and the jumpers follow what is
@@ -403,7 +404,8 @@ private slots:
         onTheWay.waitForFinished();
         // A pointer still followed would close the popup at its first look on the way down.
         Glide(QCursor::pos(), QCursor::pos() + QPoint(0, 150), 400);
-        QVERIFY2(Shown("Base Address") && ActiveWindow() == popup, "pinned by Start, the popup stays open");
+        // Some window managers (xfwm4) hand the focus back only a moment after the help hides.
+        QVERIFY2(WaitFor([&] { return Shown("Base Address") && ActiveWindow() == popup; }), "pinned by Start, the popup stays open");
         QVERIFY(TypeAddress());
         Keys({"Escape"});
         QVERIFY(WaitFor([] { return !Shown("Base Address"); }));

@@ -52,10 +52,12 @@ class TestThemes : public QObject {
         return false;
     }
 
+    // A window mapped a moment ago may not be on the screen yet: a compositing window manager
+    // shows it a frame, or an opening animation, later.
     void Measure(const QString& what, const QRect& area)
     {
-        const double contrast = ContrastOnScreen(area);
-        if (contrast < kReadableContrast)
+        double contrast = 0;
+        if (!WaitFor([&] { return (contrast = ContrastOnScreen(area)) >= kReadableContrast; }))
             unreadable << QString("%1: %2:1").arg(what).arg(contrast, 0, 'f', 2);
     }
 

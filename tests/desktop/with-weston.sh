@@ -16,16 +16,11 @@ chmod 700 "$runtime"
 log=$runtime/weston.log
 socket=qx-weston
 compositor=
+# shellcheck source=process-group.sh
+. "$(dirname "$0")/process-group.sh"
 stop_weston() {
     # weston, XWayland and weston's own clients share weston's process group.
-    if [ -n "$compositor" ]; then
-        kill -TERM -- "-$compositor" 2>/dev/null || true
-        for _ in $(seq 100); do
-            kill -0 -- "-$compositor" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill -KILL -- "-$compositor" 2>/dev/null || true
-    fi
+    end_process_group "$compositor"
     rm -rf "$runtime"
 }
 program=
