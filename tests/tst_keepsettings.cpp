@@ -32,8 +32,7 @@ void Paste(TEdit* edit, const QString& text)
 
 void ChooseChannel(TMainForm& form, int channel)
 {
-    form.CHCombo->SetItemIndex(channel);
-    form.CHComboChange(form.CHCombo);
+    form.ChooseChannel(channel);
 }
 
 // Where the card's folder says each jumper's cap lies, in the pixels of a photograph of width.

@@ -248,8 +248,7 @@ private slots:
         form.BaseEdit->SetText("3FF");
         QVERIFY(!form.BaseLabelFeedback->Caption().isEmpty());
         QVERIFY(!form.BaseLabelOverlap->Caption().isEmpty());
-        form.CHCombo->SetItemIndex(7);
-        form.CHComboChange(form.CHCombo);
+        form.ChooseChannel(7);
         QVERIFY(!form.ChanLabelReserved->Caption().isEmpty());
 
         std::vector<TLabel*> labels;

@@ -113,8 +113,7 @@ class TestPrint : public QObject {
     void Type(const QString& address, int channel)
     {
         form->BaseEdit->SetText(address);
-        form->CHCombo->SetItemIndex(channel);
-        form->CHComboChange(form->CHCombo);
+        form->ChooseChannel(channel);
     }
 
 private slots:

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "AddressRow.h"
 #include "CardWindow.h"
+#include "OneOfRow.h"
 #include "SetupCtrls.h"
+#include "TMainFormFields.h"
 #include "TComboBox.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -13,48 +16,14 @@
 
 class QPrinter;
 
-// The one main window: this card's board description, its menu commands, and the jumper
-// logic that keeps the base-address box and the channel list in step with their jumpers.
-class TMainForm : public TForm, public CardWindow {
+#include <QHash>
+
+// The one main window: this card's board description, its menu commands, and the rows that
+// keep the base-address box and the channel list in step with their jumpers. The description
+// gives its fields, its rows' parts and its handler table (TMainFormFields.h).
+class TMainForm : public TForm, public CardWindow, public TMainFormFields {
 public:
     explicit TMainForm(TComponent* owner);
-
-    // Components of the description, by their names.
-    TBoardImage* BoardImage1 = nullptr;
-    TBoardHighlight* BaseHighlight = nullptr;
-    TBoardHighlight* ChanHighlight = nullptr;
-    TBoardHighlight* InHighlight = nullptr;
-    TBoardHighlight* OutHighlight = nullptr;
-    TRadioPanel* BasePanel = nullptr;
-    TRadioPanel* InPanel = nullptr;
-    TRadioPanel* OutPanel = nullptr;
-    TRadioPanel* ChanPanel = nullptr;
-    TTwoJumper* BaseJumper3 = nullptr;
-    TTwoJumper* BaseJumper4 = nullptr;
-    TTwoJumper* BaseJumper5 = nullptr;
-    TTwoJumper* BaseJumper6 = nullptr;
-    TTwoJumper* BaseJumper7 = nullptr;
-    TTwoJumper* BaseJumper8 = nullptr;
-    TTwoJumper* BaseJumper9 = nullptr;
-    TLabel* BaseLabelFeedback = nullptr;
-    TLabel* BaseLabelOverlap = nullptr;
-    TLabel* ChanLabelReserved = nullptr;
-    TLabel* BaseLabelPorts = nullptr;
-    TEdit* BaseEdit = nullptr;
-    TComboBox* CHCombo = nullptr;
-    TMainMenu* MainMenu1 = nullptr;
-    TMenuItem* CopySettings1 = nullptr;
-    TMenuItem* SaveSettingsSheet1 = nullptr;
-    TMenuItem* PrintSettingsSheet1 = nullptr;
-    TMenuItem* CheckOtherPorts1 = nullptr;
-    TMenuItem* CheckThisPorts1 = nullptr;
-    TMenuItem* Exit2 = nullptr;
-    TMenuItem* Howtousethisprogram1 = nullptr;
-    TMenuItem* TechnicalSupport1 = nullptr;
-    TSetupSupporter* SetSup = nullptr;
-
-    // CHJumpers[k] is CHJumperk; filled by FormCreate.
-    std::vector<TTwoJumper*> CHJumpers;
 
     // Asks where to save the settings sheet, suggesting a file name; an empty answer cancels.
     // Tests answer without a dialog.
@@ -67,11 +36,6 @@ public:
     std::function<bool(QPrinter& printer)> AskPrinter;
 
     void FormCreate(TComponent* sender);
-    void BaseEditChange(TComponent* sender);
-    void BaseJumperClick(TComponent* sender);
-    void CHComboChange(TComponent* sender);
-    void CHJumperClick(TComponent* sender);
-    void ChanPanelEnter(TComponent* sender);
     void CopySettings1Click(TComponent* sender);
     void SaveSettingsSheet1Click(TComponent* sender);
     void PrintSettingsSheet1Click(TComponent* sender);
@@ -80,9 +44,6 @@ public:
     void Exit2Click(TComponent* sender);
     void Howtousethisprogram1Click(TComponent* sender);
     void TechnicalSupport1Click(TComponent* sender);
-
-    // BaseJumper3 to BaseJumper9, A3 first.
-    std::vector<TTwoJumper*> BaseJumpers() const;
 
     TForm& Window() override;
     QString ShownCardName() const override;
@@ -95,5 +56,9 @@ public:
     std::function<bool(QPrinter& printer)> PrinterQuestion() const override;
 
 private:
-    void BindFields();
+    QHash<QString, TEventHandler> DescribedHandlers();
+    void BindRows();
+
+    AddressRow addressRow_;
+    OneOfRow channelRow_;
 };

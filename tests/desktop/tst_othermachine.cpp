@@ -109,7 +109,9 @@ private slots:
         QVERIFY(WaitFor([] { return FileDialog().isEmpty(); }));
 
         // The panel names the listing and the nearest free addresses, and its overlap line changes.
-        QVERIFY(!FindWindow("Base Address").isEmpty());
+        // Under mutter the panel leaves the screen for a moment as it goes back on top once the
+        // dialog has closed.
+        QVERIFY(WaitFor([] { return !FindWindow("Base Address").isEmpty(); }));
         QVERIFY(WaitFor([&] { return Ink(portsLine) > 0 && ScreenArea(overlapLine) != overlapBefore; }));
 
         Keys({"ctrl+shift+c"});

@@ -110,11 +110,19 @@ class TestWindowFaults : public QObject {
     }
 
     // A click on the main window's empty area left of the photograph makes it the active window.
+    // A person clicks again when mutter lets the first click after a start go by (a second apart,
+    // not to make a double click).
     bool ActivateMainWindow()
     {
         const QRect client = ClientRect(mainWindow);
-        Run("xdotool", {"mousemove", QString::number(client.x() + 100), QString::number(client.y() + 300), "click", "1"});
-        return Reach("the main window active", [&] { return ActiveWindow() == mainWindow; });
+        Run("xdotool", {"mousemove", QString::number(client.x() + 100), QString::number(client.y() + 300)});
+        for (int click = 0; click < 3; ++click) {
+            Run("xdotool", {"click", "1"});
+            if (WaitFor([&] { return ActiveWindow() == mainWindow; }, 1000))
+                return true;
+        }
+        unreached = "the main window active";
+        return false;
     }
 
     // The instructions' Start pins the Base Address popup; the menus pin the others, in their order.

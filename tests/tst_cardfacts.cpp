@@ -1,0 +1,210 @@
+#include "CardFile.h"
+#include "DescriptionFile.h"
+#include "TestMain.h"
+#include "WindowSource.h"
+
+#include <stdexcept>
+
+namespace {
+
+// A card of two address jumpers and two channels, shown as a description shows a card.
+const QByteArray kCard = R"({
+    "name": "QX-1",
+    "addressRow": {"prefix": "A", "first": 3, "count": 2, "panel": "AddressPanel", "jumpers": "J",
+                   "box": "Box", "actual": "Actual", "overlap": "Overlap", "ports": "Ports"},
+    "channelRow": {"prefix": "CH", "first": 0, "count": 2, "panel": "ChannelPanel", "jumpers": "C",
+                   "list": "ChannelList", "reserved": "Reserved"},
+    "reservedChannels": [{"channel": 1, "use": "the sensor"}]
+})";
+
+const QByteArray kDescription = R"([
+    {"name": "Form", "class": "TMainForm"},
+    {"name": "AddressPanel", "class": "TRadioPanel", "parent": "Form"},
+    {"name": "J3", "class": "TTwoJumper", "parent": "AddressPanel", "events": {"OnClick": "AddressJumperClick"}},
+    {"name": "J4", "class": "TTwoJumper", "parent": "AddressPanel", "events": {"OnClick": "AddressJumperClick"}},
+    {"name": "Box", "class": "TEdit", "parent": "AddressPanel", "events": {"OnChange": "BoxChange"}},
+    {"name": "Actual", "class": "TLabel", "parent": "AddressPanel"},
+    {"name": "Overlap", "class": "TLabel", "parent": "AddressPanel"},
+    {"name": "Ports", "class": "TLabel", "parent": "AddressPanel"},
+    {"name": "L3", "class": "TLabel", "parent": "AddressPanel", "properties": [{"Caption": "A3"}]},
+    {"name": "L4", "class": "TLabel", "parent": "AddressPanel", "properties": [{"Caption": "A4"}]},
+    {"name": "ChannelPanel", "class": "TRadioPanel", "parent": "Form"},
+    {"name": "C0", "class": "TTwoJumper", "parent": "ChannelPanel", "events": {"OnClick": "ChannelJumperClick"}},
+    {"name": "C1", "class": "TTwoJumper", "parent": "ChannelPanel", "events": {"OnClick": "ChannelJumperClick"}},
+    {"name": "Reserved", "class": "TLabel", "parent": "ChannelPanel"},
+    {"name": "K0", "class": "TLabel", "parent": "ChannelPanel", "properties": [{"Caption": "CH0"}]},
+    {"name": "K1", "class": "TLabel", "parent": "ChannelPanel", "properties": [{"Caption": "CH1"}]},
+    {"name": "ChannelList", "class": "TComboBox", "parent": "ChannelPanel", "properties": [{"Items": ["0", "1"]}],
+     "events": {"OnChange": "ListChange"}},
+    {"name": "Other", "class": "TComboBox", "parent": "Form"},
+    {"name": "Quit", "class": "TMenuItem", "events": {"OnClick": "QuitClick"}},
+    {"name": "Sup", "class": "TSetupSupporter", "properties": [{"CardNameA": "QX-1"}]}
+])";
+
+QByteArray Replaced(QByteArray text, const QByteArray& from, const QByteArray& to)
+{
+    if (!text.contains(from))
+        qFatal("the fixture holds no %s", from.constData());
+    return text.replace(from, to);
+}
+
+QString FaultOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::invalid_argument& fault) {
+        return QString::fromStdString(fault.what());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestCardFacts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsTheFactsTheDescriptionShows()
+    {
+        const CardFile card = ParseCardFile(kCard);
+        QCOMPARE(card.facts.name, QString("QX-1"));
+        QCOMPARE(card.facts.BaseAddressMask(), 0x18u);
+        QCOMPARE(JumperName(card.facts.channelJumpers, 1), QString("CH1"));
+        QCOMPARE(card.facts.reservedChannels.size(), 1u);
+        QCOMPARE(card.facts.reservedChannels[0].channel, 1);
+        QCOMPARE(card.facts.reservedChannels[0].use, QString("the sensor"));
+        QCOMPARE(FaultOf([&] { CheckDescriptionShows(card, ParseDescription(kDescription)); }), QString());
+    }
+
+    // Each fault names the member of the card's file it is in.
+    void faultsOfTheFacts_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("broken") << QByteArray("\"QX-1\",") << QByteArray("\"QX-1\"") << "Card facts: line 3: unterminated object";
+        QTest::newRow("a list") << kCard << QByteArray("[]") << "Card facts: the file: no object";
+        QTest::newRow("misspelt member") << QByteArray("\"addressRow\"") << QByteArray("\"adressRow\"")
+                                         << "Card facts: adressRow: no member of this kind";
+        QTest::newRow("no name") << QByteArray("\"QX-1\"") << QByteArray("\"\"") << "Card facts: name: no text";
+        QTest::newRow("row beyond the address lines") << QByteArray("\"count\": 2, \"panel\": \"A")
+                                                      << QByteArray("\"count\": 14, \"panel\": \"A")
+                                                      << "Card facts: addressRow, count: no whole number from 1 to 13";
+        QTest::newRow("no whole first") << QByteArray("\"first\": 3") << QByteArray("\"first\": 2.5")
+                                        << "Card facts: addressRow, first: no whole number from 0 to 15";
+        QTest::newRow("no prefix") << QByteArray("\"prefix\": \"CH\"") << QByteArray("\"prefix\": 7")
+                                   << "Card facts: channelRow, prefix: no text";
+        QTest::newRow("no list") << QByteArray("\"list\": \"ChannelList\", ") << QByteArray()
+                                 << "Card facts: channelRow, list: not given";
+        QTest::newRow("reserved beyond the row") << QByteArray("\"channel\": 1") << QByteArray("\"channel\": 2")
+                                                 << "Card facts: reservedChannels 1, channel: no whole number from 0 to 1";
+        QTest::newRow("reserved twice") << QByteArray("}]") << QByteArray("}, {\"channel\": 1, \"use\": \"again\"}]")
+                                        << "Card facts: reservedChannels 2, channel: reserved twice";
+        QTest::newRow("no use") << QByteArray(", \"use\": \"the sensor\"") << QByteArray()
+                                << "Card facts: reservedChannels 1, use: not given";
+    }
+
+    void faultsOfTheFacts()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, fault);
+        QCOMPARE(FaultOf([&] { ParseCardFile(Replaced(kCard, from, to)); }), fault);
+    }
+
+    // Where the description shows the card otherwise than its facts say, the fault names the
+    // description's entry.
+    void descriptionShowingAnotherCard_data()
+    {
+        QTest::addColumn<QByteArray>("card");
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("another name") << Replaced(kCard, "\"QX-1\"", "\"QX-2\"") << kDescription
+                                      << "Board description: Sup, property CardNameA: \"QX-1\", where the card's facts name it \"QX-2\"";
+        QTest::newRow("a jumper fewer") << Replaced(kCard, "\"count\": 2, \"panel\": \"A", "\"count\": 1, \"panel\": \"A")
+                                        << kDescription << "Board description: AddressPanel: 2 jumpers, where the card's row A has 1";
+        QTest::newRow("labels of other bits") << Replaced(kCard, "\"first\": 3", "\"first\": 4") << kDescription
+                                              << "Board description: AddressPanel: no label A5";
+        QTest::newRow("labels of another prefix") << kCard << Replaced(kDescription, "\"CH1\"", "\"IRQ1\"")
+                                                  << "Board description: ChannelPanel: no label CH1";
+        QTest::newRow("no such panel") << Replaced(kCard, "\"AddressPanel\"", "\"BasePanel\"") << kDescription
+                                       << "Board description: BasePanel: no such entry, which the card's facts name";
+        QTest::newRow("list of another class") << Replaced(kCard, "\"list\": \"ChannelList\"", "\"list\": \"C0\"") << kDescription
+                                               << "Board description: C0: a TTwoJumper, where the card's facts want a TComboBox";
+        QTest::newRow("list outside the row") << Replaced(kCard, "\"list\": \"ChannelList\"", "\"list\": \"Other\"") << kDescription
+                                              << "Board description: Other: not in ChannelPanel, its row's panel";
+        QTest::newRow("jumper of another panel") << kCard << Replaced(kDescription, "\"J4\", \"class\": \"TTwoJumper\", \"parent\": \"AddressPanel\"",
+                                                                         "\"J4\", \"class\": \"TTwoJumper\", \"parent\": \"ChannelPanel\"")
+                                                 << "Board description: AddressPanel: 1 jumpers, where the card's row A has 2";
+        QTest::newRow("jumper of another name") << Replaced(kCard, "\"jumpers\": \"J\"", "\"jumpers\": \"Jumper\"") << kDescription
+                                                << "Board description: Jumper3: no such entry, which the card's facts name";
+        QTest::newRow("an item fewer") << kCard << Replaced(kDescription, "[\"0\", \"1\"]", "[\"0\"]")
+                                       << "Board description: ChannelList, property Items: 1 items, where the card has 2 channels";
+    }
+
+    void descriptionShowingAnotherCard()
+    {
+        QFETCH(QByteArray, card);
+        QFETCH(QByteArray, description);
+        QFETCH(QString, fault);
+        QCOMPARE(FaultOf([&] { CheckDescriptionShows(ParseCardFile(card), ParseDescription(description)); }), fault);
+    }
+
+    // Each handler the description names is bound: a row's part's to the row's behaviour, any
+    // other to the window's method of that name; the rows get their parts by name.
+    void windowTakesItsFieldsRowsAndHandlers()
+    {
+        const WindowSource window = WriteWindowSource(ParseCardFile(kCard), ParseDescription(kDescription));
+        for (const char* field : {"TEdit* Box = nullptr;", "TMenuItem* Quit = nullptr;", "class TTwoJumper;"})
+            QVERIFY2(window.header.contains(field), field);
+        QVERIFY(!window.header.contains("Form = nullptr"));
+        for (const char* line : {
+                 "BindField(form, J4, u\"J4\");",
+                 "addressRow_.Bind({Box, {J3, J4}, Actual, Overlap, Ports});",
+                 "channelRow_.Bind({ChannelList, {C0, C1}, Reserved});",
+                 "{u\"AddressJumperClick\"_s, [this](TComponent*) { addressRow_.JumperClicked(); }},",
+                 "{u\"BoxChange\"_s, [this](TComponent*) { addressRow_.BoxChanged(); }},",
+                 "{u\"ChannelJumperClick\"_s, [this](TComponent* sender) { channelRow_.JumperClicked(*sender); }},",
+                 "{u\"ListChange\"_s, [this](TComponent*) { channelRow_.ListChanged(); }},",
+                 "{u\"QuitClick\"_s, handler(&TMainForm::QuitClick)},",
+             })
+            QVERIFY2(window.source.contains(line), line);
+        QVERIFY(!window.source.contains("Entered"));
+    }
+
+    void faultsOfTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("box unbound") << Replaced(kDescription, ", \"events\": {\"OnChange\": \"BoxChange\"}", "")
+                                     << "Board description: Box: binds no OnChange, by which its row keeps in step";
+        QTest::newRow("jumpers of two handlers") << Replaced(kDescription, "\"J4\", \"class\": \"TTwoJumper\", \"parent\": \"AddressPanel\", \"events\": {\"OnClick\": \"AddressJumperClick\"",
+                                                          "\"J4\", \"class\": \"TTwoJumper\", \"parent\": \"AddressPanel\", \"events\": {\"OnClick\": \"ChannelJumperClick\"")
+                                                 << "Board description: C0, event OnClick: ChannelJumperClick serves another part of a row";
+        QTest::newRow("one handler for two parts") << Replaced(kDescription, "\"OnChange\": \"ListChange\"", "\"OnChange\": \"BoxChange\"")
+                                                   << "Board description: ChannelList, event OnChange: BoxChange serves another part of a row";
+        QTest::newRow("no handler's name") << Replaced(kDescription, "\"QuitClick\"", "\"Quit Click\"")
+                                           << "Board description: Quit, event OnClick: no name a window's handler can take";
+    }
+
+    void faultsOfTheWindow()
+    {
+        QFETCH(QByteArray, description);
+        QFETCH(QString, fault);
+        QCOMPARE(FaultOf([&] { WriteWindowSource(ParseCardFile(kCard), ParseDescription(description)); }), fault);
+    }
+
+    // Texts reach the C++ as C++ reads them back: quotes, backslashes and letters beyond ASCII.
+    void sourceQuotesTheTexts()
+    {
+        CardFacts facts = ParseCardFile(kCard).facts;
+        facts.name = QString::fromUtf8("\"Ü\\\" 7\U0001F50C");
+        const QByteArray source = TheCardSource(facts);
+        QVERIFY2(source.contains("QStringLiteral(\"\\\"\\u00dc\\\\\\\" 7\\U0001f50c\"),"), source.constData());
+        QVERIFY2(source.contains("{{1, QStringLiteral(\"the sensor\")}},"), source.constData());
+        QVERIFY2(source.contains("{QStringLiteral(\"A\"), 3, 2},"), source.constData());
+    }
+};
+
+QX_TEST_MAIN(TestCardFacts)
+#include "tst_cardfacts.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CardFacts.h"
+#include "DescriptionEntry.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+// A card's facts as its folder writes them once, in card.json:
+//   {"name": "QX-7700",
+//    "addressRow": {"prefix": "A", "first": 3, "count": 7, "panel": "BasePanel", "jumpers": "BaseJumper",
+//                   "box": "BaseEdit", "actual": "BaseLabelFeedback", "overlap": "BaseLabelOverlap",
+//                   "ports": "BaseLabelPorts"},
+//    "channelRow": {"prefix": "CH", "first": 0, "count": 8, "panel": "ChanPanel", "jumpers": "CHJumper",
+//                   "list": "CHCombo", "reserved": "ChanLabelReserved"},
+//    "reservedChannels": [{"channel": 7, "use": "the card's temperature sensor"}]}
+// with the description's entries that show each row: the panel holding its jumpers and their
+// labels, the jumpers' names (the prefix, then each jumper's number: BaseJumper3), and the
+// controls the row keeps in step with them (AddressRow.h, OneOfRow.h).
+struct CardFile {
+    struct Shown {
+        QString panel;
+        QString jumpers;
+    };
+    CardFacts facts;
+    Shown address;
+    QString box, actual, overlap, ports;
+    Shown channel;
+    QString list, reserved;
+};
+
+// Throws std::invalid_argument naming the member at fault ("channelRow, count: ...").
+CardFile ParseCardFile(const QByteArray& json);
+
+// Throws the description's own fault (DescriptionFault.h) where the description shows the card
+// otherwise than its facts say: another name, a row's jumpers or labels, the list's length.
+void CheckDescriptionShows(const CardFile& card, const std::vector<DescriptionEntry>& entries);
+
+// The C++ that defines TheCard() as these facts.
+QByteArray TheCardSource(const CardFacts& facts);
+
+// The description's entry of that name; throws the description's fault naming it when there is none.
+const DescriptionEntry& NamedEntry(const std::vector<DescriptionEntry>& entries, const QString& name);
+
+// The name of the row's jumper at index in the description: "BaseJumper3".
+QString JumperEntry(const CardFile::Shown& shown, const JumperRow& row, int index);
