@@ -131,7 +131,8 @@ void TPopupForm::FitMinimumSize()
     SetMinOuterSize(outerWidth, outerHeight);
 }
 
-// The smallest size is an outer one: with another frame, another client size.
+// The smallest size is an outer one: with another frame, another client size, and the memo
+// grown again to show its lines.
 void TPopupForm::FitToFrame(QMargins)
 {
     setMinimumSize(0, 0);
@@ -140,6 +141,7 @@ void TPopupForm::FitToFrame(QMargins)
     else
         SetOuterSize(kNoPanelOuterWidth, kNoPanelOuterHeight);
     FitMinimumSize();
+    GrowToShowLines();
     SetLeftTop(place_);
     KeepOnScreen();
 }

@@ -67,6 +67,12 @@ class TestPopupEdges : public QObject {
     QRect screen;
     QPoint photograph; // its top-left corner on the screen
     bool restored = false;
+    // The Output Channel ring as a fresh program shows it: read later, right after a popup of
+    // the test before closed, the screen may still show it lit, as a compositing manager shows
+    // a repaint a moment after it.
+    QImage idleChannelRing;
+
+    QRect ChannelRingArea() const { return QRect(photograph + QPoint(41, 316), QSize(170, 25)); }
 
     QPoint Parked() const { return screen.bottomRight() - QPoint(5, 5); }
 
@@ -81,7 +87,10 @@ class TestPopupEdges : public QObject {
             return false;
         if (!WaitFor([&] { return ClientRect(mainWindow).width() == screen.width(); }, kPatience) || !CloseInstructions())
             return false;
-        return Hover(Parked()) && FindPhotographNow();
+        if (!Hover(Parked()) || !FindPhotographNow())
+            return false;
+        idleChannelRing = ScreenArea(ChannelRingArea());
+        return true;
     }
 
     bool FindPhotographNow()
@@ -175,8 +184,9 @@ private slots:
         QVERIFY(ArriveInOutputChannel(popup));
         if (!contextMenu) {
             // Moved by its title bar toward the foot of the screen, the popup leaves its list no
-            // room below, and the list opens upward, its first rows over the frame's top edge.
-            QVERIFY(DragByTitleBar(popup, screen.bottom() - 110));
+            // room below, and the list opens upward, its first rows over the frame's top edge,
+            // above even a title bar as tall as mutter's.
+            QVERIFY(DragByTitleBar(popup, screen.bottom() - 80));
             restored = true;
         }
         const QRect client = ClientRect(popup);
@@ -274,8 +284,6 @@ private slots:
     {
         QFETCH(bool, onARing);
         const QPoint ring = photograph + kChannelRing;
-        const QRect ringArea(photograph + QPoint(41, 316), QSize(170, 25));
-        const QImage idle = ScreenArea(ringArea);
         QVERIFY(Hover(ring));
         QString popup;
         QVERIFY(WaitFor([&] { return !(popup = FindWindow("Output Channel")).isEmpty(); }));
@@ -297,7 +305,7 @@ private slots:
             },
             kLongestPause + kAtOnce);
         QVERIFY2(ended, onARing ? "the follow ended and the ring under the pointer opened" : "the follow ended");
-        QVERIFY2(WaitFor([&] { return ScreenArea(ringArea) == idle; }), "the Output Channel ring is unlit");
+        QVERIFY2(WaitFor([&] { return ScreenArea(ChannelRingArea()) == idleChannelRing; }), "the Output Channel ring is unlit");
         QVERIFY2(!onARing || Shown("Analog Outputs"), "the ring the pointer stays on keeps its popup open");
 
         QVERIFY(Hover(Parked()));
