@@ -9,6 +9,8 @@
 // arguments are parsed already, and Qt's own options choose nothing for a window never shown.
 // Answers need only the core; the settings sheet is drawn by the window's own widgets, which
 // need a GUI application.
+// Both are the window's (SheetCommand.cpp); the program reaches them through its window module
+// (SheetThroughWindow.cpp).
 std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool forSheet);
 
 // Writes the settings sheet for a base address typed as in the window's box (an empty text

@@ -1,16 +1,9 @@
-#include "Accessibility.h"
 #include "CommandLine.h"
-#include "DesktopIdentity.h"
-#include "ExceptionGuard.h"
-#include "FocusRing.h"
 #include "PlatformChoice.h"
 #include "QtOptions.h"
-#include "CardWindow.h"
-#include "TApplication.h"
-#include "TForm.h"
+#include "WindowLoader.h"
 
 #include <cstdio>
-#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -30,14 +23,5 @@ int main(int argc, char* argv[])
     if (!choice.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
 
-    TApplication application(argc, argv);
-    SetDesktopIdentity();
-    InstallAccessibility();
-    ShowKeyboardFocus();
-    std::unique_ptr<CardWindow> mainForm;
-    Guarded([&] { mainForm = CreateCardWindow(); });
-    if (!mainForm)
-        return 1;
-    application.SetMainForm(&mainForm->Window());
-    return application.Run();
+    return RunWindow(argc, argv);
 }

@@ -44,6 +44,8 @@ std::optional<double> OneRun(const std::string& program, const std::vector<std::
     const std::vector<std::string> argv = {"gdb", "-nx", "-batch",
                                            "-iex", "set debuginfod enabled off",
                                            "-ex", "set pagination off",
+                                           // The build is in the window module, loaded once the program runs.
+                                           "-ex", "set breakpoint pending on",
                                            "-ex", std::string("break ") + kSupporterBuild,
                                            "-ex", "run",
                                            "-ex", "info proc status",

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks what a desktop gets from the build in the given folder: the desktop entry and the
 # metainfo validate, `cmake --install` puts every file in its place, the Debian package holds
-# the same files with dependencies computed from the program, and the program starts from
-# both; the manual page is found by name and renders without warnings, and Debian's package
+# the same files with dependencies computed from the program and its modules, and the program
+# starts from both and answers on the command line from both without loading anything of the
+# window; the manual page is found by name and renders without warnings, and Debian's package
 # checker has nothing to say about the package. Nothing is installed on this machine;
 # everything goes to a temporary folder.
 #   tools/check-install.sh build
@@ -18,6 +19,7 @@ fail() { echo "check-install: $*" >&2; exit 1; }
 expected_files() {
     echo bin/qx7700-setup
     echo lib/qx7700-setup/modules/qx7700-print.so
+    echo lib/qx7700-setup/modules/qx7700-window.so
     echo share/applications/$id.desktop
     echo share/metainfo/$id.metainfo.xml
     echo share/icons/hicolor/scalable/apps/$id.svg
@@ -73,6 +75,21 @@ check_wm_class() {
     [ "$actual" = "$wanted" ] || fail "the window's WM_CLASS is \"$actual\", the desktop entry says \"$wanted\""
 }
 
+# An answer on the command line, or a refusal, binds Qt Core and what the answer needs: nothing
+# of Qt's GUI or of X, which come with the window module when a window is wanted. Read off the
+# dynamic loader's own account of every library it starts.
+check_answers_without_window() {
+    local arguments gui
+    for arguments in "--address 2A8" "--jumpers A4,A6 --json" "--channel 3" "--free --ioports /dev/null" "--help" "--version" "--addres 2A8"; do
+        # shellcheck disable=SC2086 # each case is a list of arguments
+        LD_DEBUG=libs "$1" $arguments >/dev/null 2>"$work/libs.log" || true
+        grep -q 'calling init: .*/libQt6Core\.so' "$work/libs.log" || fail "LD_DEBUG=libs shows no Qt Core in $1 $arguments"
+        gui=$(sed -n 's/.*calling init: //p' "$work/libs.log" |
+            grep -E '/(libQt6(Widgets|Gui|XcbQpa|OpenGL|PrintSupport|DBus)|libX|libxcb|libxkb|libGL|libEGL|libfontconfig|libfreetype|qx7700-window)[^/]*$' || true)
+        [ -z "$gui" ] || fail "$1 $arguments loads what only the window needs: $(echo $gui)"
+    done
+}
+
 # As a person with the prefix's bin folder on PATH would: `man qx7700-setup` finds the page
 # there, and it renders without a warning from the formatter.
 check_manual() {
@@ -105,9 +122,11 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/shar
     fail "the metainfo does not launch $id.desktop"
 check_manual "$prefix"
 check_starts "$prefix/bin/qx7700-setup"
-# Qt's print support comes with the print module, loaded when the person first prints.
-! readelf -d "$prefix/bin/qx7700-setup" | grep -q 'libQt6PrintSupport' ||
-    fail "the program links Qt's print support, which only its print module is to load"
+check_answers_without_window "$prefix/bin/qx7700-setup"
+# Qt's print support comes with the print module, loaded when the person first prints, and
+# Qt's GUI with the window module.
+! readelf -d "$prefix/bin/qx7700-setup" | grep -Eq 'libQt6(PrintSupport|Widgets|Gui)' ||
+    fail "the program links Qt's print support or GUI, which only its modules are to load"
 check_wm_class "$prefix/bin/qx7700-setup" "$prefix/share/applications/$id.desktop"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
@@ -130,4 +149,5 @@ fi
 dpkg -x "$deb" "$work/root"
 check_lintian "$deb" "$work/root"
 check_starts "$work/root/usr/bin/qx7700-setup"
+check_answers_without_window "$work/root/usr/bin/qx7700-setup"
 echo "check-install: $(basename "$deb") installs and starts; Depends: $depends"

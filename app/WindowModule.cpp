@@ -1,0 +1,45 @@
+// The program's window module: the main window, and the settings sheet drawn by its classes.
+#include "Accessibility.h"
+#include "CardWindow.h"
+#include "DesktopIdentity.h"
+#include "DisplayProbe.h"
+#include "ExceptionGuard.h"
+#include "FocusRing.h"
+#include "MachinePorts.h"
+#include "SheetCommand.h"
+#include "TApplication.h"
+#include "TForm.h"
+#include "WindowModule.h"
+
+#include <memory>
+
+extern "C" Q_DECL_EXPORT DisplayProbe QxThisMachinesDisplays()
+{
+    return ThisMachinesDisplays();
+}
+
+extern "C" Q_DECL_EXPORT int QxRunWindow(int& argc, char** argv)
+{
+    TApplication application(argc, argv);
+    SetDesktopIdentity();
+    InstallAccessibility();
+    ShowKeyboardFocus();
+    std::unique_ptr<CardWindow> mainForm;
+    Guarded([&] { mainForm = CreateCardWindow(); });
+    if (!mainForm)
+        return 1;
+    application.SetMainForm(&mainForm->Window());
+    return application.Run();
+}
+
+extern "C" Q_DECL_EXPORT QCoreApplication* QxSheetApplication(char* program)
+{
+    return CommandLineApplication(program, true).release();
+}
+
+extern "C" Q_DECL_EXPORT QString QxWriteSheet(const QString& fileName, const QString& address, int channel,
+                                              const MachinePortClaims& claims)
+{
+    CheckPortClaims(claims);
+    return WriteSheetCommand(fileName, address, channel);
+}
