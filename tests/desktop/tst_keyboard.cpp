@@ -59,9 +59,21 @@ class TestKeyboard : public QObject {
         stops.append({"Done", QRect(w - 64, h - 44, 58, 25)});
         stops.append({"memo", QRect(6, panelHeight + 1, w - 12, h - 44 - 6 - panelHeight - 1)});
         for (const Stop& stop : stops) {
+            const QRect mark = stop.jumper ? stop.place : stop.place.adjusted(-3, -3, 3, 3);
+            // A compositing manager shows the focus a moment after the window has it: a ring
+            // outside a control is on the screen once its band stands out from the band's corner.
+            if (!stop.jumper) {
+                QVERIFY2(WaitFor([&] {
+                    const QImage shown = ScreenArea(client);
+                    const QColor corner(shown.pixel(mark.topLeft()));
+                    for (int x = mark.left(); x <= mark.right(); ++x)
+                        if (ContrastRatio(corner, QColor(shown.pixel(x, mark.top() + 2))) >= 3.0)
+                            return true;
+                    return false;
+                }), qPrintable(QString("%1, %2: its ring shown").arg(caption, stop.name)));
+            }
             const QImage focused = Settled(client);
             Keys({"Tab"});
-            const QRect mark = stop.jumper ? stop.place : stop.place.adjusted(-3, -3, 3, 3);
             double strongest = 0;
             QVERIFY2(WaitFor([&] {
                 const QImage unfocused = ScreenArea(client);
