@@ -1,7 +1,7 @@
-#include "AddressProblem.h"
+#include "app/AddressProblem.h"
 
-#include "JumperLogic.h"
-#include "MessageText.h"
+#include "app/JumperLogic.h"
+#include "app/MessageText.h"
 
 #include <algorithm>
 

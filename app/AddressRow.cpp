@@ -1,12 +1,12 @@
-#include "AddressRow.h"
+#include "app/AddressRow.h"
 
-#include "BaseAddressView.h"
-#include "ControlHint.h"
-#include "JumperLogic.h"
-#include "MachinePorts.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TTwoJumper.h"
+#include "app/BaseAddressView.h"
+#include "app/ControlHint.h"
+#include "app/JumperLogic.h"
+#include "app/MachinePorts.h"
+#include "platform/TEdit.h"
+#include "platform/TLabel.h"
+#include "setupctrls/TTwoJumper.h"
 
 // The box's text is decoded once, into the view, which holds all the panel shows of it. A text
 // that is no address is shown by the box's colour, its tool tip and the overlap line's words:

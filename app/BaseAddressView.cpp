@@ -1,7 +1,7 @@
-#include "BaseAddressView.h"
+#include "app/BaseAddressView.h"
 
-#include "AddressProblem.h"
-#include "FreeAddresses.h"
+#include "app/AddressProblem.h"
+#include "app/FreeAddresses.h"
 
 #include <QStringList>
 

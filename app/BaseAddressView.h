@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IoportsFile.h"
-#include "JumperLogic.h"
-#include "PortRanges.h"
+#include "app/IoportsFile.h"
+#include "app/JumperLogic.h"
+#include "app/PortRanges.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "CardFacts.h"
+#include "app/CardFacts.h"
 
 QString JumperName(const JumperRow& row, int index)
 {

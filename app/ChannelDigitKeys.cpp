@@ -1,6 +1,6 @@
-#include "ChannelDigitKeys.h"
+#include "app/ChannelDigitKeys.h"
 
-#include "TComboBox.h"
+#include "platform/TComboBox.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "CommandLineAnswers.h"
-#include "CommandLineOptions.h"
-#include "SheetCommand.h"
+#include "app/CommandLineAnswers.h"
+#include "app/CommandLineOptions.h"
+#include "app/SheetCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,14 +1,14 @@
-#include "CommandLineAnswers.h"
+#include "app/CommandLineAnswers.h"
 
-#include "AddressProblem.h"
-#include "BaseAddressView.h"
-#include "FreeAddresses.h"
-#include "IoportsFile.h"
-#include "JumperAnswers.h"
-#include "JumperLogic.h"
-#include "MachinePorts.h"
-#include "MessageText.h"
-#include "SheetCommand.h"
+#include "app/AddressProblem.h"
+#include "app/BaseAddressView.h"
+#include "app/FreeAddresses.h"
+#include "app/IoportsFile.h"
+#include "app/JumperAnswers.h"
+#include "app/JumperLogic.h"
+#include "app/MachinePorts.h"
+#include "app/MessageText.h"
+#include "app/SheetCommand.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandLineOptions.h"
+#include "app/CommandLineOptions.h"
 
 #include <QCommandLineParser>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "CommandLineOptions.h"
+#include "app/CommandLineOptions.h"
 
-#include "AddressProblem.h"
-#include "CardFacts.h"
-#include "JumperAnswers.h"
-#include "MessageText.h"
-#include "OptionSuggestion.h"
+#include "app/AddressProblem.h"
+#include "app/CardFacts.h"
+#include "app/JumperAnswers.h"
+#include "app/MessageText.h"
+#include "app/OptionSuggestion.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JumperLogic.h"
+#include "app/JumperLogic.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
-#include "DesktopIdentity.h"
+#include "app/DesktopIdentity.h"
 
-#include "IconPixels.h"
+#include "app/IconPixels.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "FreeAddresses.h"
+#include "app/FreeAddresses.h"
 
-#include "JumperLogic.h"
+#include "app/JumperLogic.h"
 
 #include <QStringList>
 

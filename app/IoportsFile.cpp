@@ -1,7 +1,7 @@
-#include "IoportsFile.h"
+#include "app/IoportsFile.h"
 
-#include "IoportsListing.h"
-#include "MessageText.h"
+#include "app/IoportsListing.h"
+#include "app/MessageText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "IoportsListing.h"
+#include "app/IoportsListing.h"
 
-#include "JumperLogic.h"
+#include "app/JumperLogic.h"
 
 #include <QStringDecoder>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortRanges.h"
+#include "app/PortRanges.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "JumperAnswers.h"
+#include "app/JumperAnswers.h"
 
-#include "FreeAddresses.h"
+#include "app/FreeAddresses.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseAddressView.h"
-#include "CardFacts.h"
+#include "app/BaseAddressView.h"
+#include "app/CardFacts.h"
 
 #include <QJsonObject>
 #include <QString>

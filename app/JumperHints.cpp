@@ -1,9 +1,9 @@
-#include "JumperHints.h"
+#include "app/JumperHints.h"
 
-#include "ControlHint.h"
-#include "JumperAccessible.h"
-#include "JumperAnswers.h"
-#include "TTwoJumper.h"
+#include "app/ControlHint.h"
+#include "app/JumperAnswers.h"
+#include "setupctrls/JumperAccessible.h"
+#include "setupctrls/TTwoJumper.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "JumperLogic.h"
+#include "app/JumperLogic.h"
 
 #include <QStringList>
 

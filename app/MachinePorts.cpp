@@ -1,4 +1,4 @@
-#include "MachinePorts.h"
+#include "app/MachinePorts.h"
 
 #include <optional>
 

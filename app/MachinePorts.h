@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IoportsFile.h"
+#include "app/IoportsFile.h"
 
 // The ports the window and what leaves it check addresses against: this machine's, read from
 // /proc/ioports the first time they are asked for and kept (start-up reads nothing), or another

@@ -1,10 +1,10 @@
-#include "OneOfRow.h"
+#include "app/OneOfRow.h"
 
-#include "JumperAnswers.h"
-#include "JumperLogic.h"
-#include "TComboBox.h"
-#include "TLabel.h"
-#include "TTwoJumper.h"
+#include "app/JumperAnswers.h"
+#include "app/JumperLogic.h"
+#include "platform/TComboBox.h"
+#include "platform/TLabel.h"
+#include "setupctrls/TTwoJumper.h"
 
 void OneOfRow::ListChanged()
 {

@@ -1,4 +1,4 @@
-#include "OptionSuggestion.h"
+#include "app/OptionSuggestion.h"
 
 #include <algorithm>
 #include <numeric>

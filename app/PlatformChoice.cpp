@@ -1,6 +1,6 @@
-#include "PlatformChoice.h"
+#include "app/PlatformChoice.h"
 
-#include "MessageText.h"
+#include "app/MessageText.h"
 
 #include <QStringList>
 

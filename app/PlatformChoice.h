@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DisplayProbe.h"
-#include "QtOptions.h"
+#include "app/DisplayProbe.h"
+#include "app/QtOptions.h"
 
 #include <QProcessEnvironment>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "PortRanges.h"
+#include "app/PortRanges.h"
 
 #include <algorithm>
 

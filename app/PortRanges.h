@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardFacts.h"
+#include "app/CardFacts.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // The program's print module: all it does with Qt's print support, loaded when the person
 // first prints.
-#include "SheetPrintJob.h"
+#include "app/SheetPrintJob.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>

@@ -1,4 +1,4 @@
-#include "PrintServer.h"
+#include "app/PrintServer.h"
 
 #include <cups/cups.h>
 #include <dlfcn.h>

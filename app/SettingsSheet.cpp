@@ -1,11 +1,11 @@
-#include "SettingsSheet.h"
+#include "app/SettingsSheet.h"
 
-#include "CardWindow.h"
-#include "JumperAnswers.h"
-#include "SheetPhotograph.h"
-#include "TForm.h"
-#include "TTwoJumper.h"
-#include "WholeFile.h"
+#include "app/CardWindow.h"
+#include "app/JumperAnswers.h"
+#include "app/SheetPhotograph.h"
+#include "app/WholeFile.h"
+#include "platform/TForm.h"
+#include "setupctrls/TTwoJumper.h"
 
 #include <QBuffer>
 #include <QPagedPaintDevice>

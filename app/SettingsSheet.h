@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JumperLogic.h"
-#include "ShownSettings.h"
+#include "app/JumperLogic.h"
+#include "app/ShownSettings.h"
 
 #include <QDate>
 #include <QFont>

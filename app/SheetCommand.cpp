@@ -1,8 +1,8 @@
-#include "SheetCommand.h"
+#include "app/SheetCommand.h"
 
-#include "SettingsSheet.h"
-#include "TApplication.h"
-#include "CardWindow.h"
+#include "app/CardWindow.h"
+#include "app/SettingsSheet.h"
+#include "platform/TApplication.h"
 
 #include <QFile>
 

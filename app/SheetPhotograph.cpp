@@ -1,9 +1,9 @@
-#include "SheetPhotograph.h"
+#include "app/SheetPhotograph.h"
 
-#include "BlendHighlight.h"
-#include "JpegDecoder.h"
-#include "TBoardHighlight.h"
-#include "TBoardImage.h"
+#include "platform/JpegDecoder.h"
+#include "setupctrls/BlendHighlight.h"
+#include "setupctrls/TBoardHighlight.h"
+#include "setupctrls/TBoardImage.h"
 
 #include <QFile>
 #include <QJsonArray>

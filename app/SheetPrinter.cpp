@@ -1,12 +1,12 @@
-#include "SheetPrinter.h"
+#include "app/SheetPrinter.h"
 
-#include "MessageBox.h"
-#include "PrintServer.h"
-#include "SettingsSheet.h"
-#include "SheetPrintJob.h"
-#include "ShownSettings.h"
-#include "CardWindow.h"
-#include "TForm.h"
+#include "app/CardWindow.h"
+#include "app/PrintServer.h"
+#include "app/SettingsSheet.h"
+#include "app/SheetPrintJob.h"
+#include "app/ShownSettings.h"
+#include "platform/MessageBox.h"
+#include "platform/TForm.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

@@ -1,10 +1,10 @@
-#include "ShownSettings.h"
+#include "app/ShownSettings.h"
 
-#include "JumperAnswers.h"
-#include "MachinePorts.h"
-#include "MessageText.h"
-#include "CardWindow.h"
-#include "TTwoJumper.h"
+#include "app/CardWindow.h"
+#include "app/JumperAnswers.h"
+#include "app/MachinePorts.h"
+#include "app/MessageText.h"
+#include "setupctrls/TTwoJumper.h"
 
 ShownSettings ReadShownSettings(const CardWindow& window)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseAddressView.h"
+#include "app/BaseAddressView.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "WholeFile.h"
+#include "app/WholeFile.h"
 
-#include "MessageText.h"
+#include "app/MessageText.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

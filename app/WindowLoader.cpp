@@ -1,7 +1,7 @@
-#include "WindowLoader.h"
+#include "app/WindowLoader.h"
 
-#include "CommandLineOptions.h"
-#include "WindowModule.h"
+#include "app/CommandLineOptions.h"
+#include "app/WindowModule.h"
 
 #include <climits>
 #include <cstdio>

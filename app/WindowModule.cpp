@@ -1,15 +1,15 @@
 // The program's window module: the main window, and the settings sheet drawn by its classes.
-#include "Accessibility.h"
-#include "CardWindow.h"
-#include "DesktopIdentity.h"
-#include "DisplayProbe.h"
-#include "ExceptionGuard.h"
-#include "FocusRing.h"
-#include "MachinePorts.h"
-#include "SheetCommand.h"
-#include "TApplication.h"
-#include "TForm.h"
-#include "WindowModule.h"
+#include "app/CardWindow.h"
+#include "app/DesktopIdentity.h"
+#include "app/DisplayProbe.h"
+#include "app/MachinePorts.h"
+#include "app/SheetCommand.h"
+#include "app/WindowModule.h"
+#include "platform/ExceptionGuard.h"
+#include "platform/FocusRing.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
+#include "setupctrls/Accessibility.h"
 
 #include <memory>
 

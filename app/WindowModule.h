@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DisplayProbe.h"
-#include "IoportsFile.h"
+#include "app/DisplayProbe.h"
+#include "app/IoportsFile.h"
 
 #include <QCoreApplication>
 #include <QString>

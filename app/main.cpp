@@ -1,7 +1,7 @@
-#include "CommandLine.h"
-#include "PlatformChoice.h"
-#include "QtOptions.h"
-#include "WindowLoader.h"
+#include "app/CommandLine.h"
+#include "app/PlatformChoice.h"
+#include "app/QtOptions.h"
+#include "app/WindowLoader.h"
 
 #include <cstdio>
 

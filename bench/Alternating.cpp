@@ -1,4 +1,4 @@
-#include "Alternating.h"
+#include "bench/Alternating.h"
 
 #include <algorithm>
 #include <time.h>

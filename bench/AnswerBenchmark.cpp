@@ -1,6 +1,6 @@
-#include "Alternating.h"
-#include "ChildProcess.h"
-#include "Goals.h"
+#include "bench/Alternating.h"
+#include "bench/ChildProcess.h"
+#include "bench/Goals.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "BareJpegDecode.h"
+#include "bench/BareJpegDecode.h"
 
 #include <jpeglib.h>
 

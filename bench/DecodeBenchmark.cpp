@@ -1,9 +1,9 @@
-#include "Alternating.h"
-#include "BareJpegDecode.h"
-#include "Goals.h"
-#include "Photograph.h"
-#include "SetupCtrls.h"
-#include "TPicture.h"
+#include "bench/Alternating.h"
+#include "bench/BareJpegDecode.h"
+#include "bench/Goals.h"
+#include "bench/Photograph.h"
+#include "platform/TPicture.h"
+#include "setupctrls/SetupCtrls.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Goals.h"
+#include "bench/Goals.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
-#include "Alternating.h"
-#include "CardDescription.h"
-#include "DescriptionReader.h"
-#include "Goals.h"
-#include "PackedDescription.h"
-#include "SetupCtrls.h"
-#include "TForm.h"
+#include "bench/Alternating.h"
+#include "bench/Goals.h"
+#include "cards/qx7700/CardDescription.h"
+#include "description/DescriptionReader.h"
+#include "description/PackedDescription.h"
+#include "platform/TForm.h"
+#include "setupctrls/SetupCtrls.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>

@@ -1,7 +1,7 @@
-#include "InstructionCount.h"
+#include "bench/InstructionCount.h"
 
-#include "ChildProcess.h"
-#include "SupporterBuild.h"
+#include "bench/ChildProcess.h"
+#include "bench/SupporterBuild.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "SetupCtrls.h"
+#include "setupctrls/SetupCtrls.h"
 
 #include <benchmark/benchmark.h>
 

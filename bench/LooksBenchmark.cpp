@@ -1,6 +1,6 @@
-#include "Alternating.h"
-#include "BlendHighlight.h"
-#include "Goals.h"
+#include "bench/Alternating.h"
+#include "bench/Goals.h"
+#include "setupctrls/BlendHighlight.h"
 
 #include <cmath>
 

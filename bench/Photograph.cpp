@@ -1,4 +1,4 @@
-#include "Photograph.h"
+#include "bench/Photograph.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "PlainPopup.h"
+#include "bench/PlainPopup.h"
 
 #include <QLabel>
 #include <QLineEdit>

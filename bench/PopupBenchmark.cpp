@@ -1,12 +1,12 @@
-#include "Alternating.h"
-#include "CardDescription.h"
-#include "Goals.h"
-#include "PackedDescription.h"
-#include "PlainPopup.h"
-#include "SettleWatch.h"
-#include "TApplication.h"
-#include "TMainForm.h"
-#include "TPopupForm.h"
+#include "bench/Alternating.h"
+#include "bench/Goals.h"
+#include "bench/PlainPopup.h"
+#include "bench/SettleWatch.h"
+#include "cards/qx7700/CardDescription.h"
+#include "cards/qx7700/TMainForm.h"
+#include "description/PackedDescription.h"
+#include "platform/TApplication.h"
+#include "setupctrls/TPopupForm.h"
 
 #include <QCursor>
 

@@ -1,4 +1,4 @@
-#include "FirstFrameNote.h"
+#include "bench/FirstFrameNote.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

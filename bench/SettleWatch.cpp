@@ -1,4 +1,4 @@
-#include "SettleWatch.h"
+#include "bench/SettleWatch.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "Alternating.h"
-#include "ChildProcess.h"
-#include "FirstFrameNote.h"
-#include "Goals.h"
-#include "InstructionCount.h"
-#include "SupporterMemory.h"
+#include "bench/Alternating.h"
+#include "bench/ChildProcess.h"
+#include "bench/FirstFrameNote.h"
+#include "bench/Goals.h"
+#include "bench/InstructionCount.h"
+#include "bench/SupporterMemory.h"
 
 #include <chrono>
 #include <cstdlib>

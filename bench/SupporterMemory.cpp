@@ -1,8 +1,8 @@
-#include "SupporterMemory.h"
+#include "bench/SupporterMemory.h"
 
-#include "Alternating.h"
-#include "ChildProcess.h"
-#include "SupporterBuild.h"
+#include "bench/Alternating.h"
+#include "bench/ChildProcess.h"
+#include "bench/SupporterBuild.h"
 
 #include <cstdlib>
 #include <filesystem>

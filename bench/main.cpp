@@ -1,5 +1,5 @@
-#include "Goals.h"
-#include "TApplication.h"
+#include "bench/Goals.h"
+#include "platform/TApplication.h"
 
 namespace {
 

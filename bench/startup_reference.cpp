@@ -1,8 +1,8 @@
 // The plainest Qt program that does what the setup program's start-up does: a main window
 // with the same menu bar, shown maximised, and the same photograph decoded by libjpeg-turbo
 // and drawn 400 by 400 in its middle.
-#include "BareJpegDecode.h"
-#include "Photograph.h"
+#include "bench/BareJpegDecode.h"
+#include "bench/Photograph.h"
 
 #include <QApplication>
 #include <QLabel>

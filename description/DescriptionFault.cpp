@@ -1,4 +1,4 @@
-#include "DescriptionFault.h"
+#include "description/DescriptionFault.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "DescriptionFile.h"
+#include "description/DescriptionFile.h"
 
-#include "DescriptionFault.h"
+#include "description/DescriptionFault.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 // descriptionpack DESCRIPTION.json PACKED: reads and checks a card's description when the
 // program is built, and packs it as the program carries it (PackedDescription.h). A fault in
 // the file fails the build with the same message the program would give.
-#include "DescriptionFile.h"
-#include "PackedDescription.h"
+#include "description/DescriptionFile.h"
+#include "description/PackedDescription.h"
 
 #include <QFile>
 

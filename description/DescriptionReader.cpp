@@ -1,8 +1,8 @@
-#include "DescriptionReader.h"
+#include "description/DescriptionReader.h"
 
-#include "ComponentClasses.h"
-#include "DescriptionFault.h"
-#include "PropertyValue.h"
+#include "description/DescriptionFault.h"
+#include "description/PropertyValue.h"
+#include "platform/ComponentClasses.h"
 
 #include <QMetaProperty>
 #include <QObject>

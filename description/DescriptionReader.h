@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DescriptionEntry.h"
-#include "Events.h"
+#include "description/DescriptionEntry.h"
+#include "platform/Events.h"
 
 #include <QHash>
 #include <QMetaProperty>

@@ -1,6 +1,6 @@
-#include "PackedDescription.h"
+#include "description/PackedDescription.h"
 
-#include "DescriptionFault.h"
+#include "description/DescriptionFault.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DescriptionEntry.h"
+#include "description/DescriptionEntry.h"
 
 #include <QByteArray>
 

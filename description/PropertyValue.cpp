@@ -1,4 +1,4 @@
-#include "PropertyValue.h"
+#include "description/PropertyValue.h"
 
 #include <QMetaEnum>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "DriverBinding.h"
+#include "driver/DriverBinding.h"
 
 #include <algorithm>
 #include <dlfcn.h>

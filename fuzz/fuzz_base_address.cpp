@@ -1,5 +1,5 @@
-#include "FuzzCheck.h"
-#include "JumperLogic.h"
+#include "app/JumperLogic.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <cstddef>

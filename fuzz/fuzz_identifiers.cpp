@@ -1,5 +1,5 @@
-#include "FuzzCheck.h"
-#include "Identifiers.h"
+#include "fuzz/FuzzCheck.h"
+#include "setupctrls/Identifiers.h"
 
 #include <algorithm>
 #include <cstddef>

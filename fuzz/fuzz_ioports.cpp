@@ -1,6 +1,6 @@
-#include "FreeAddresses.h"
-#include "FuzzCheck.h"
-#include "IoportsListing.h"
+#include "app/FreeAddresses.h"
+#include "app/IoportsListing.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <cstddef>

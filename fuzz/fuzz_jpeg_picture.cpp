@@ -1,6 +1,6 @@
-#include "FuzzCheck.h"
-#include "JpegDecoder.h"
-#include "TPicture.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/JpegDecoder.h"
+#include "platform/TPicture.h"
 
 #include <cstddef>
 #include <cstdint>

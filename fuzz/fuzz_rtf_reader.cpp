@@ -1,5 +1,5 @@
-#include "FuzzCheck.h"
-#include "RtfReader.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/RtfReader.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "ComponentClasses.h"
+#include "platform/ComponentClasses.h"
 
 #include <QMetaObject>
 #include <utility>

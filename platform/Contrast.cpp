@@ -1,4 +1,4 @@
-#include "Contrast.h"
+#include "platform/Contrast.h"
 
 #include <algorithm>
 #include <cmath>

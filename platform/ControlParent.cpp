@@ -1,7 +1,7 @@
-#include "ControlParent.h"
+#include "platform/ControlParent.h"
 
-#include "TCustomPanel.h"
-#include "TForm.h"
+#include "platform/TCustomPanel.h"
+#include "platform/TForm.h"
 
 QWidget* ParentControl(const QWidget* control)
 {

@@ -1,6 +1,6 @@
-#include "ExceptionGuard.h"
+#include "platform/ExceptionGuard.h"
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <QGuiApplication>
 

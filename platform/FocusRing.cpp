@@ -1,6 +1,6 @@
-#include "FocusRing.h"
+#include "platform/FocusRing.h"
 
-#include "Contrast.h"
+#include "platform/Contrast.h"
 
 #include <QApplication>
 #include <QFocusFrame>

@@ -1,4 +1,4 @@
-#include "FollowPalette.h"
+#include "platform/FollowPalette.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "InstalledFace.h"
+#include "platform/InstalledFace.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

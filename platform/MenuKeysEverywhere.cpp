@@ -1,4 +1,4 @@
-#include "MenuKeysEverywhere.h"
+#include "platform/MenuKeysEverywhere.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
-#include "TApplication.h"
-#include "TForm.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
 #include <QMessageBox>
 

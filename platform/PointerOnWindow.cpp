@@ -1,6 +1,6 @@
-#include "PointerOnWindow.h"
+#include "platform/PointerOnWindow.h"
 
-#include "FrameExtents.h"
+#include "platform/FrameExtents.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "RtfReader.h"
+#include "platform/RtfReader.h"
 
-#include "InstalledFace.h"
+#include "platform/InstalledFace.h"
 
 #include <QColor>
 #include <QTextCursor>

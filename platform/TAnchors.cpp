@@ -1,4 +1,4 @@
-#include "TAnchors.h"
+#include "platform/TAnchors.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
-#include "ExceptionGuard.h"
-#include "TForm.h"
+#include "platform/ExceptionGuard.h"
+#include "platform/TForm.h"
 
 #include <QAbstractEventDispatcher>
 #include <QScopedValueRollback>

@@ -1,6 +1,6 @@
-#include "TButton.h"
+#include "platform/TButton.h"
 
-#include "ExceptionGuard.h"
+#include "platform/ExceptionGuard.h"
 
 #include <QShortcut>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Events.h"
-#include "TComponent.h"
+#include "platform/Events.h"
+#include "platform/TComponent.h"
 
 #include <QPushButton>
 

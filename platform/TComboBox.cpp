@@ -1,6 +1,6 @@
-#include "TComboBox.h"
+#include "platform/TComboBox.h"
 
-#include "ExceptionGuard.h"
+#include "platform/ExceptionGuard.h"
 
 TComboBox::TComboBox(TComponent* owner)
     : TComponent(owner)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "Events.h"
-#include "FontChangeWhenShown.h"
-#include "TComponent.h"
+#include "platform/ComponentClasses.h"
+#include "platform/Events.h"
+#include "platform/FontChangeWhenShown.h"
+#include "platform/TComponent.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
-#include "TComponent.h"
+#include "platform/TComponent.h"
 
-#include "ControlParent.h"
+#include "platform/ControlParent.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "TControl.h"
+#include "platform/TControl.h"
 
-#include "ExceptionGuard.h"
+#include "platform/ExceptionGuard.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Events.h"
-#include "TCanvas.h"
-#include "TComponent.h"
+#include "platform/Events.h"
+#include "platform/TCanvas.h"
+#include "platform/TComponent.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "TCustomPanel.h"
+#include "platform/TCustomPanel.h"
 
-#include "ExceptionGuard.h"
-#include "FollowPalette.h"
+#include "platform/ExceptionGuard.h"
+#include "platform/FollowPalette.h"
 
 #include <QApplication>
 

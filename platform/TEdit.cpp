@@ -1,9 +1,9 @@
-#include "TEdit.h"
+#include "platform/TEdit.h"
 
-#include "Contrast.h"
-#include "ControlParent.h"
-#include "ExceptionGuard.h"
-#include "FollowPalette.h"
+#include "platform/Contrast.h"
+#include "platform/ControlParent.h"
+#include "platform/ExceptionGuard.h"
+#include "platform/FollowPalette.h"
 
 #include <QGuiApplication>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "Events.h"
-#include "FontChangeWhenShown.h"
-#include "TColor.h"
-#include "TComponent.h"
+#include "platform/ComponentClasses.h"
+#include "platform/Events.h"
+#include "platform/FontChangeWhenShown.h"
+#include "platform/TColor.h"
+#include "platform/TComponent.h"
 
 #include <QLineEdit>
 

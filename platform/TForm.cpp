@@ -1,14 +1,14 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
-#include "ExceptionGuard.h"
-#include "FollowPalette.h"
-#include "FrameExtents.h"
-#include "InstalledFace.h"
-#include "PointerOnWindow.h"
-#include "TAnchors.h"
-#include "TApplication.h"
-#include "TControl.h"
-#include "TMainMenu.h"
+#include "platform/ExceptionGuard.h"
+#include "platform/FollowPalette.h"
+#include "platform/FrameExtents.h"
+#include "platform/InstalledFace.h"
+#include "platform/PointerOnWindow.h"
+#include "platform/TAnchors.h"
+#include "platform/TApplication.h"
+#include "platform/TControl.h"
+#include "platform/TMainMenu.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

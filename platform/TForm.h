@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Events.h"
-#include "TColor.h"
-#include "TComponent.h"
+#include "platform/Events.h"
+#include "platform/TColor.h"
+#include "platform/TComponent.h"
 
 #include <QWidget>
 #include <functional>
@@ -25,7 +25,7 @@ enum TPosition { poDesigned, poMainFormCenter, poScreenCenter, poDefaultPosOnly 
 // or hidden, is in Forms() until it is destroyed.
 class TForm : public QWidget, public TComponent {
     Q_OBJECT
-    Q_MOC_INCLUDE("TMainMenu.h")
+    Q_MOC_INCLUDE("platform/TMainMenu.h")
     // A form's bounds are its outer ones, frame included.
     Q_PROPERTY(QRect Bounds READ OuterRect WRITE SetBounds)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)

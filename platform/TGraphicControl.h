@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TControl.h"
+#include "platform/TControl.h"
 
 // A control without a window of its own: Qt paints it after its parent, so whatever it
 // leaves unpainted shows the parent's picture.

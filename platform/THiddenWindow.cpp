@@ -1,4 +1,4 @@
-#include "THiddenWindow.h"
+#include "platform/THiddenWindow.h"
 
 #include <QTimerEvent>
 #include <algorithm>

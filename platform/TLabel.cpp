@@ -1,9 +1,9 @@
-#include "TLabel.h"
+#include "platform/TLabel.h"
 
-#include "Contrast.h"
-#include "ControlParent.h"
-#include "FollowPalette.h"
-#include "TAnchors.h"
+#include "platform/Contrast.h"
+#include "platform/ControlParent.h"
+#include "platform/FollowPalette.h"
+#include "platform/TAnchors.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "TColor.h"
-#include "TComponent.h"
+#include "platform/ComponentClasses.h"
+#include "platform/TColor.h"
+#include "platform/TComponent.h"
 
 #include <QLabel>
 

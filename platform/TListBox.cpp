@@ -1,4 +1,4 @@
-#include "TListBox.h"
+#include "platform/TListBox.h"
 
 #include <stdexcept>
 #include <string>

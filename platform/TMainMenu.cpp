@@ -1,6 +1,6 @@
-#include "TMainMenu.h"
+#include "platform/TMainMenu.h"
 
-#include "MenuKeysEverywhere.h"
+#include "platform/MenuKeysEverywhere.h"
 
 #include <QApplication>
 #include <QMenuBar>

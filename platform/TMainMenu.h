@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "TComponent.h"
-#include "TMenuItem.h"
+#include "platform/ComponentClasses.h"
+#include "platform/TComponent.h"
+#include "platform/TMenuItem.h"
 
 #include <QMenuBar>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "TMemo.h"
+#include "platform/TMemo.h"
 
 #include <QScrollBar>
 #include <QTextDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FontChangeWhenShown.h"
-#include "TComponent.h"
-#include "TScrollStyle.h"
+#include "platform/FontChangeWhenShown.h"
+#include "platform/TComponent.h"
+#include "platform/TScrollStyle.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "TMenuItem.h"
+#include "platform/TMenuItem.h"
 
-#include "ExceptionGuard.h"
-#include "TMainMenu.h"
+#include "platform/ExceptionGuard.h"
+#include "platform/TMainMenu.h"
 
 #include <QAction>
 #include <QMenu>

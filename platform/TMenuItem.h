@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "Events.h"
-#include "TComponent.h"
+#include "platform/ComponentClasses.h"
+#include "platform/Events.h"
+#include "platform/TComponent.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "TPicture.h"
+#include "platform/TPicture.h"
 
-#include "JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 
 #include <QFile>
 #include <QResource>

@@ -1,8 +1,8 @@
-#include "TRichEdit.h"
+#include "platform/TRichEdit.h"
 
-#include "Contrast.h"
-#include "FollowPalette.h"
-#include "RtfReader.h"
+#include "platform/Contrast.h"
+#include "platform/FollowPalette.h"
+#include "platform/RtfReader.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TColor.h"
-#include "TComponent.h"
-#include "TScrollStyle.h"
+#include "platform/TColor.h"
+#include "platform/TComponent.h"
+#include "platform/TScrollStyle.h"
 
 #include <QByteArrayView>
 #include <QTextEdit>

@@ -1,4 +1,4 @@
-#include "TScreen.h"
+#include "platform/TScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

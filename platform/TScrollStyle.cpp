@@ -1,4 +1,4 @@
-#include "TScrollStyle.h"
+#include "platform/TScrollStyle.h"
 
 #include <QAbstractScrollArea>
 

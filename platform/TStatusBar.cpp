@@ -1,4 +1,4 @@
-#include "TStatusBar.h"
+#include "platform/TStatusBar.h"
 
 #include <QLabel>
 

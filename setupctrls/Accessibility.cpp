@@ -1,9 +1,9 @@
-#include "Accessibility.h"
+#include "setupctrls/Accessibility.h"
 
-#include "HighlightAccessible.h"
-#include "JumperAccessible.h"
-#include "TBoardHighlight.h"
-#include "TTwoJumper.h"
+#include "setupctrls/HighlightAccessible.h"
+#include "setupctrls/JumperAccessible.h"
+#include "setupctrls/TBoardHighlight.h"
+#include "setupctrls/TTwoJumper.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "BlendHighlight.h"
+#include "setupctrls/BlendHighlight.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TColor.h"
-#include "THighlightType.h"
+#include "platform/TColor.h"
+#include "setupctrls/THighlightType.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "DoubleSizePicture.h"
+#include "setupctrls/DoubleSizePicture.h"
 
-#include "JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TPicture.h"
+#include "platform/TPicture.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "HeadingFor.h"
+#include "setupctrls/HeadingFor.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Headway.h"
+#include "setupctrls/Headway.h"
 
 #include <algorithm>
 #include <cmath>

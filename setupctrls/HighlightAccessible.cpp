@@ -1,6 +1,6 @@
-#include "HighlightAccessible.h"
+#include "setupctrls/HighlightAccessible.h"
 
-#include "TBoardHighlight.h"
+#include "setupctrls/TBoardHighlight.h"
 
 HighlightAccessible::HighlightAccessible(TBoardHighlight* highlight)
     : QAccessibleWidget(highlight, QAccessible::Button)

@@ -1,12 +1,12 @@
 // The highlight's item in the kind menu of its kind, its check mark, what its title turns
 // into, and the rule that links a radio panel to one group of highlights.
-#include "TBoardHighlight.h"
+#include "setupctrls/TBoardHighlight.h"
 
-#include "ControlParent.h"
-#include "Identifiers.h"
-#include "MessageBox.h"
-#include "TMainMenu.h"
-#include "TMenuItem.h"
+#include "platform/ControlParent.h"
+#include "platform/MessageBox.h"
+#include "platform/TMainMenu.h"
+#include "platform/TMenuItem.h"
+#include "setupctrls/Identifiers.h"
 
 #include <QPointer>
 #include <algorithm>

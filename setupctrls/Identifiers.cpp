@@ -1,6 +1,6 @@
-#include "Identifiers.h"
+#include "setupctrls/Identifiers.h"
 
-#include "TComponent.h"
+#include "platform/TComponent.h"
 
 namespace {
 

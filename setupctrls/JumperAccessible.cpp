@@ -1,6 +1,6 @@
-#include "JumperAccessible.h"
+#include "setupctrls/JumperAccessible.h"
 
-#include "TTwoJumper.h"
+#include "setupctrls/TTwoJumper.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "JumperLegend.h"
+#include "setupctrls/JumperLegend.h"
 
-#include "TTwoJumper.h"
+#include "setupctrls/TTwoJumper.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "JumperRow.h"
+#include "setupctrls/JumperRow.h"
 
-#include "JumperAccessible.h"
-#include "TTwoJumper.h"
+#include "setupctrls/JumperAccessible.h"
+#include "setupctrls/TTwoJumper.h"
 
 #include <QLabel>
 #include <QRegularExpression>

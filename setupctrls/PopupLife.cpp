@@ -1,4 +1,4 @@
-#include "PopupLife.h"
+#include "setupctrls/PopupLife.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The board-setup control kit: everything a board description is made of.
-#include "TBoardHighlight.h"
-#include "TBoardImage.h"
-#include "TRadioPanel.h"
-#include "TSetupSupporter.h"
-#include "TTwoJumper.h"
+#include "setupctrls/TBoardHighlight.h"
+#include "setupctrls/TBoardImage.h"
+#include "setupctrls/TRadioPanel.h"
+#include "setupctrls/TSetupSupporter.h"
+#include "setupctrls/TTwoJumper.h"

@@ -1,6 +1,6 @@
-#include "SupportWindowParts.h"
+#include "setupctrls/SupportWindowParts.h"
 
-#include "InstalledFace.h"
+#include "platform/InstalledFace.h"
 
 namespace SupportWindow {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlParent.h"
-#include "TForm.h"
+#include "platform/ControlParent.h"
+#include "platform/TForm.h"
 
 #include <QFont>
 #include <QRect>

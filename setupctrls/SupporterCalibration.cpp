@@ -1,5 +1,5 @@
-#include "MessageBox.h"
-#include "TSetupSupporter.h"
+#include "platform/MessageBox.h"
+#include "setupctrls/TSetupSupporter.h"
 
 void TSetupSupporter::SetCalibrating(bool calibrating)
 {

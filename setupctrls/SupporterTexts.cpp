@@ -1,4 +1,4 @@
-#include "SupporterTexts.h"
+#include "setupctrls/SupporterTexts.h"
 
 namespace {
 

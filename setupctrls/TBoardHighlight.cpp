@@ -1,10 +1,10 @@
-#include "TBoardHighlight.h"
+#include "setupctrls/TBoardHighlight.h"
 
-#include "BlendHighlight.h"
-#include "ControlParent.h"
-#include "TBoardImage.h"
-#include "TMenuItem.h"
-#include "TPopupForm.h"
+#include "platform/ControlParent.h"
+#include "platform/TMenuItem.h"
+#include "setupctrls/BlendHighlight.h"
+#include "setupctrls/TBoardImage.h"
+#include "setupctrls/TPopupForm.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "TForm.h"
-#include "TGraphicControl.h"
-#include "TPopupForm.h"
-#include "THighlightType.h"
-#include "TMainMenu.h"
-#include "TRadioPanel.h"
+#include "platform/ComponentClasses.h"
+#include "platform/TForm.h"
+#include "platform/TGraphicControl.h"
+#include "platform/TMainMenu.h"
+#include "setupctrls/THighlightType.h"
+#include "setupctrls/TPopupForm.h"
+#include "setupctrls/TRadioPanel.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "TBoardImage.h"
+#include "setupctrls/TBoardImage.h"
 
-#include "ControlParent.h"
-#include "TBoardHighlight.h"
-#include "TForm.h"
+#include "platform/ControlParent.h"
+#include "platform/TForm.h"
+#include "setupctrls/TBoardHighlight.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "DoubleSizePicture.h"
-#include "TBoardHighlight.h"
-#include "TCustomPanel.h"
-#include "TMainMenu.h"
-#include "TPicture.h"
+#include "platform/ComponentClasses.h"
+#include "platform/TCustomPanel.h"
+#include "platform/TMainMenu.h"
+#include "platform/TPicture.h"
+#include "setupctrls/DoubleSizePicture.h"
+#include "setupctrls/TBoardHighlight.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TButton.h"
-#include "TListBox.h"
+#include "platform/TButton.h"
+#include "platform/TListBox.h"
 
 #include <QWidget>
 #include <functional>

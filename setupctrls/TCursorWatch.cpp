@@ -1,4 +1,4 @@
-#include "TCursorWatch.h"
+#include "setupctrls/TCursorWatch.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "THelpForm.h"
+#include "setupctrls/THelpForm.h"
 
-#include "SupportWindowParts.h"
-#include "TAnchors.h"
-#include "TBoardImage.h"
-#include "TScreen.h"
+#include "platform/TAnchors.h"
+#include "platform/TScreen.h"
+#include "setupctrls/SupportWindowParts.h"
+#include "setupctrls/TBoardImage.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TButton.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TRichEdit.h"
+#include "platform/TButton.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+#include "platform/TRichEdit.h"
 
 #include <QByteArray>
 

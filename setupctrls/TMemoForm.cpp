@@ -1,7 +1,7 @@
-#include "TMemoForm.h"
+#include "setupctrls/TMemoForm.h"
 
-#include "SupportWindowParts.h"
-#include "TAnchors.h"
+#include "platform/TAnchors.h"
+#include "setupctrls/SupportWindowParts.h"
 
 using namespace SupportWindow;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Events.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TMemo.h"
+#include "platform/Events.h"
+#include "platform/TButton.h"
+#include "platform/TForm.h"
+#include "platform/TMemo.h"
 
 // A supporter's window that shows a text to read in a memo above a Close button: on top of
 // the other windows, where the window manager puts new ones, and fitted to its two controls,

@@ -1,6 +1,6 @@
-#include "TPCIForm.h"
+#include "setupctrls/TPCIForm.h"
 
-#include "SupportWindowParts.h"
+#include "setupctrls/SupportWindowParts.h"
 
 TPCIForm::TPCIForm(TForm* mainForm, const QString& cardName, TNotifyEvent onCloseClick)
     : TMemoForm(mainForm, "PCIForm", cardName + " Cards installed")

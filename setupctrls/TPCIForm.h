@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMemoForm.h"
+#include "setupctrls/TMemoForm.h"
 
 // The list of the cards installed in the machine, one line each, visible from the moment it
 // is made.

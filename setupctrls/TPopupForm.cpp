@@ -1,15 +1,15 @@
-#include "TPopupForm.h"
+#include "setupctrls/TPopupForm.h"
 
-#include "ControlParent.h"
-#include "HeadingFor.h"
-#include "JumperLegend.h"
-#include "JumperRow.h"
-#include "PointerOnWindow.h"
-#include "TAnchors.h"
-#include "TButton.h"
-#include "TMemo.h"
-#include "TRadioPanel.h"
-#include "TScreen.h"
+#include "platform/ControlParent.h"
+#include "platform/PointerOnWindow.h"
+#include "platform/TAnchors.h"
+#include "platform/TButton.h"
+#include "platform/TMemo.h"
+#include "platform/TScreen.h"
+#include "setupctrls/HeadingFor.h"
+#include "setupctrls/JumperLegend.h"
+#include "setupctrls/JumperRow.h"
+#include "setupctrls/TRadioPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Headway.h"
-#include "PopupLife.h"
-#include "TCursorWatch.h"
-#include "TForm.h"
-#include "TStatusBar.h"
+#include "platform/TForm.h"
+#include "platform/TStatusBar.h"
+#include "setupctrls/Headway.h"
+#include "setupctrls/PopupLife.h"
+#include "setupctrls/TCursorWatch.h"
 
 #include <QPointer>
 #include <functional>

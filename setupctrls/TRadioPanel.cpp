@@ -1,7 +1,7 @@
-#include "TRadioPanel.h"
+#include "setupctrls/TRadioPanel.h"
 
-#include "JumperRow.h"
-#include "TTwoJumper.h"
+#include "setupctrls/JumperRow.h"
+#include "setupctrls/TTwoJumper.h"
 
 #include <QChildEvent>
 

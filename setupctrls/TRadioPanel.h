@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "TAnchors.h"
-#include "TCustomPanel.h"
+#include "platform/ComponentClasses.h"
+#include "platform/TAnchors.h"
+#include "platform/TCustomPanel.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
-#include "TSetupSupporter.h"
+#include "setupctrls/TSetupSupporter.h"
 
-#include "ControlParent.h"
-#include "DriverBinding.h"
-#include "Exceptions.h"
-#include "SupportWindowParts.h"
-#include "SupporterTexts.h"
-#include "TApplication.h"
-#include "TMainMenu.h"
+#include "driver/DriverBinding.h"
+#include "platform/ControlParent.h"
+#include "platform/Exceptions.h"
+#include "platform/TApplication.h"
+#include "platform/TMainMenu.h"
+#include "setupctrls/SupporterTexts.h"
+#include "setupctrls/SupportWindowParts.h"
 
 using namespace SupportWindow;
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "Events.h"
-#include "TCalibDisplay.h"
-#include "THelpForm.h"
-#include "THiddenWindow.h"
-#include "TLabel.h"
-#include "TPCIForm.h"
-#include "TTechForm.h"
+#include "platform/ComponentClasses.h"
+#include "platform/Events.h"
+#include "platform/THiddenWindow.h"
+#include "platform/TLabel.h"
+#include "setupctrls/TCalibDisplay.h"
+#include "setupctrls/THelpForm.h"
+#include "setupctrls/TPCIForm.h"
+#include "setupctrls/TTechForm.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "TTechForm.h"
+#include "setupctrls/TTechForm.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMemoForm.h"
+#include "setupctrls/TMemoForm.h"
 
 // The technical-support window: how to reach the maker.
 class TTechForm : public TMemoForm {

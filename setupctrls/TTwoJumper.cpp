@@ -1,8 +1,8 @@
-#include "TTwoJumper.h"
+#include "setupctrls/TTwoJumper.h"
 
-#include "ControlParent.h"
-#include "JumperRow.h"
-#include "TRadioPanel.h"
+#include "platform/ControlParent.h"
+#include "setupctrls/JumperRow.h"
+#include "setupctrls/TRadioPanel.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

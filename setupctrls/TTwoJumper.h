@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ComponentClasses.h"
-#include "TGraphicControl.h"
+#include "platform/ComponentClasses.h"
+#include "platform/TGraphicControl.h"
 
 #include <QImage>
 

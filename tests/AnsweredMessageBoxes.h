@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 // Answers every message box shown while it lives, without a real dialog; the real dialog
 // comes back when it goes, also when the test fails half way.

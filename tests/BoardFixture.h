@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ControlParent.h"
-#include "PictureFixture.h"
-#include "SetupCtrls.h"
-#include "TApplication.h"
-#include "TForm.h"
-#include "TMainMenu.h"
-#include "TPopupForm.h"
+#include "platform/ControlParent.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
+#include "platform/TMainMenu.h"
+#include "setupctrls/SetupCtrls.h"
+#include "setupctrls/TPopupForm.h"
+#include "tests/PictureFixture.h"
 
 #include <QtTest>
 

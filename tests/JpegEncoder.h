@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JpegWriter.h"
+#include "tools/jpegwriter/JpegWriter.h"
 
 #include <vector>
 

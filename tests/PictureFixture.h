@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JpegEncoder.h"
-#include "TPicture.h"
+#include "platform/TPicture.h"
+#include "tests/JpegEncoder.h"
 
 #include <QImage>
 #include <cstdlib>

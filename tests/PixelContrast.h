@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Contrast.h"
+#include "platform/Contrast.h"
 
 #include <QHash>
 #include <QImage>

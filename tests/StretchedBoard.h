@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlParent.h"
-#include "SetupCtrls.h"
+#include "platform/ControlParent.h"
+#include "setupctrls/SetupCtrls.h"
 
 #include <QtTest>
 #include <memory>

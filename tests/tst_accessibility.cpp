@@ -1,8 +1,8 @@
-#include "Accessibility.h"
-#include "ParkedPointer.h"
-#include "TMainForm.h"
-#include "TPopupForm.h"
-#include "TestMain.h"
+#include "cards/qx7700/TMainForm.h"
+#include "setupctrls/Accessibility.h"
+#include "setupctrls/TPopupForm.h"
+#include "tests/ParkedPointer.h"
+#include "tests/TestMain.h"
 
 #include <QAccessible>
 #include <memory>

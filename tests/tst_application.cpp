@@ -1,10 +1,10 @@
-#include "AnsweredMessageBoxes.h"
-#include "PaintCounter.h"
-#include "TControl.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TMainMenu.h"
-#include "TestMain.h"
+#include "platform/TControl.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TMainMenu.h"
+#include "tests/AnsweredMessageBoxes.h"
+#include "tests/PaintCounter.h"
+#include "tests/TestMain.h"
 
 #include <QAction>
 #include <QScopeGuard>

@@ -1,11 +1,11 @@
 // A popup stands away from its ring: the pointer on its way there is followed across the
 // photograph, and the popup stays open only while the pointer keeps heading for it.
-#include "BoardFixture.h"
-#include "HeadingFor.h"
-#include "Headway.h"
-#include "ParkedPointer.h"
-#include "TButton.h"
-#include "TestMain.h"
+#include "platform/TButton.h"
+#include "setupctrls/HeadingFor.h"
+#include "setupctrls/Headway.h"
+#include "tests/BoardFixture.h"
+#include "tests/ParkedPointer.h"
+#include "tests/TestMain.h"
 
 #include <QMenu>
 #include <QToolTip>

@@ -1,9 +1,9 @@
-#include "IoportsFixture.h"
-#include "MachinePorts.h"
-#include "ParkedPointer.h"
-#include "RejectedAddresses.h"
-#include "TMainForm.h"
-#include "TestMain.h"
+#include "app/MachinePorts.h"
+#include "cards/qx7700/TMainForm.h"
+#include "tests/IoportsFixture.h"
+#include "tests/ParkedPointer.h"
+#include "tests/RejectedAddresses.h"
+#include "tests/TestMain.h"
 
 #include <memory>
 

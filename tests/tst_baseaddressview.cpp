@@ -1,5 +1,5 @@
-#include "BaseAddressView.h"
-#include "RejectedAddresses.h"
+#include "app/BaseAddressView.h"
+#include "tests/RejectedAddresses.h"
 
 #include <QtTest>
 

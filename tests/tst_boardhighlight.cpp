@@ -1,12 +1,12 @@
-#include "BlendHighlight.h"
-#include "ControlParent.h"
-#include "IdleLoop.h"
-#include "ParkedPointer.h"
-#include "PictureFixture.h"
-#include "SetupCtrls.h"
-#include "StretchedBoard.h"
-#include "TMainMenu.h"
-#include "TestMain.h"
+#include "platform/ControlParent.h"
+#include "platform/TMainMenu.h"
+#include "setupctrls/BlendHighlight.h"
+#include "setupctrls/SetupCtrls.h"
+#include "tests/IdleLoop.h"
+#include "tests/ParkedPointer.h"
+#include "tests/PictureFixture.h"
+#include "tests/StretchedBoard.h"
+#include "tests/TestMain.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "ControlParent.h"
-#include "IdleLoop.h"
-#include "PictureFixture.h"
-#include "SetupCtrls.h"
-#include "TestMain.h"
+#include "platform/ControlParent.h"
+#include "setupctrls/SetupCtrls.h"
+#include "tests/IdleLoop.h"
+#include "tests/PictureFixture.h"
+#include "tests/TestMain.h"
 
 #include <functional>
 #include <memory>

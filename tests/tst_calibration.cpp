@@ -1,9 +1,9 @@
-#include "AnsweredMessageBoxes.h"
-#include "ControlParent.h"
-#include "MessageBox.h"
-#include "SetupCtrls.h"
-#include "TLabel.h"
-#include "TestMain.h"
+#include "platform/ControlParent.h"
+#include "platform/MessageBox.h"
+#include "platform/TLabel.h"
+#include "setupctrls/SetupCtrls.h"
+#include "tests/AnsweredMessageBoxes.h"
+#include "tests/TestMain.h"
 
 #include <QElapsedTimer>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "TCanvas.h"
-#include "TestMain.h"
+#include "platform/TCanvas.h"
+#include "tests/TestMain.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
-#include "CardDescription.h"
-#include "DescriptionReader.h"
-#include "PackedDescription.h"
-#include "PropertyValue.h"
-#include "SetupCtrls.h"
-#include "TForm.h"
-#include "TestMain.h"
+#include "cards/qx7700/CardDescription.h"
+#include "description/DescriptionReader.h"
+#include "description/PackedDescription.h"
+#include "description/PropertyValue.h"
+#include "platform/TForm.h"
+#include "setupctrls/SetupCtrls.h"
+#include "tests/TestMain.h"
 
 #include <QFile>
 #include <QRect>

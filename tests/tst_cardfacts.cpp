@@ -1,7 +1,7 @@
-#include "CardFile.h"
-#include "DescriptionFile.h"
-#include "TestMain.h"
-#include "WindowSource.h"
+#include "description/DescriptionFile.h"
+#include "tests/TestMain.h"
+#include "tools/cardfacts/CardFile.h"
+#include "tools/cardfacts/WindowSource.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "IoportsFixture.h"
-#include "MessageText.h"
-#include "PdfTools.h"
-#include "SmallTmpfs.h"
-#include "TestMain.h"
+#include "app/MessageText.h"
+#include "tests/IoportsFixture.h"
+#include "tests/PdfTools.h"
+#include "tests/SmallTmpfs.h"
+#include "tests/TestMain.h"
 
 #include <QDir>
 #include <QFile>

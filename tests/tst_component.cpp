@@ -1,5 +1,5 @@
-#include "TControl.h"
-#include "TestMain.h"
+#include "platform/TControl.h"
+#include "tests/TestMain.h"
 
 #include <QStringList>
 #include <stdexcept>

@@ -1,11 +1,11 @@
-#include "ControlParent.h"
-#include "IdleLoop.h"
-#include "TComboBox.h"
-#include "TCustomPanel.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TMemo.h"
-#include "TestMain.h"
+#include "platform/ControlParent.h"
+#include "platform/TComboBox.h"
+#include "platform/TCustomPanel.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TMemo.h"
+#include "tests/IdleLoop.h"
+#include "tests/TestMain.h"
 
 #include <QAbstractItemView>
 

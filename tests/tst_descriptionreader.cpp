@@ -1,11 +1,11 @@
-#include "DescriptionFile.h"
-#include "DescriptionReader.h"
-#include "PackedDescription.h"
-#include "SetupCtrls.h"
-#include "TComboBox.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TestMain.h"
+#include "description/DescriptionFile.h"
+#include "description/DescriptionReader.h"
+#include "description/PackedDescription.h"
+#include "platform/TComboBox.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "setupctrls/SetupCtrls.h"
+#include "tests/TestMain.h"
 
 #include <QTemporaryFile>
 #include <stdexcept>

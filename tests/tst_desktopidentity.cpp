@@ -1,6 +1,6 @@
-#include "DesktopIdentity.h"
-#include "TMainForm.h"
-#include "TestMain.h"
+#include "app/DesktopIdentity.h"
+#include "cards/qx7700/TMainForm.h"
+#include "tests/TestMain.h"
 
 #include <algorithm>
 

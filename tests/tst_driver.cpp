@@ -1,4 +1,4 @@
-#include "TestMain.h"
+#include "tests/TestMain.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,9 +1,9 @@
-#include "InstalledFace.h"
-#include "JumperLogic.h"
-#include "ParkedPointer.h"
-#include "TMainForm.h"
-#include "TPopupForm.h"
-#include "TestMain.h"
+#include "app/JumperLogic.h"
+#include "cards/qx7700/TMainForm.h"
+#include "platform/InstalledFace.h"
+#include "setupctrls/TPopupForm.h"
+#include "tests/ParkedPointer.h"
+#include "tests/TestMain.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

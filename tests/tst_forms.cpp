@@ -1,13 +1,13 @@
-#include "AnsweredMessageBoxes.h"
-#include "ControlParent.h"
-#include "MessageBox.h"
-#include "ParkedPointer.h"
-#include "TAnchors.h"
-#include "TApplication.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TestMain.h"
+#include "platform/ControlParent.h"
+#include "platform/MessageBox.h"
+#include "platform/TAnchors.h"
+#include "platform/TApplication.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "tests/AnsweredMessageBoxes.h"
+#include "tests/ParkedPointer.h"
+#include "tests/TestMain.h"
 
 #include <QScopeGuard>
 #include <QScreen>

@@ -1,11 +1,11 @@
-#include "BlendHighlight.h"
-#include "ControlParent.h"
-#include "JpegDecoder.h"
-#include "PictureFixture.h"
-#include "SetupCtrls.h"
-#include "StretchedBoard.h"
-#include "TForm.h"
-#include "TestMain.h"
+#include "platform/ControlParent.h"
+#include "platform/JpegDecoder.h"
+#include "platform/TForm.h"
+#include "setupctrls/BlendHighlight.h"
+#include "setupctrls/SetupCtrls.h"
+#include "tests/PictureFixture.h"
+#include "tests/StretchedBoard.h"
+#include "tests/TestMain.h"
 
 #include <QTemporaryDir>
 #include <memory>

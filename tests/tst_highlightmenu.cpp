@@ -1,10 +1,10 @@
-#include "AnsweredMessageBoxes.h"
-#include "BoardFixture.h"
-#include "Identifiers.h"
-#include "IdleLoop.h"
-#include "MessageBox.h"
-#include "ParkedPointer.h"
-#include "TestMain.h"
+#include "platform/MessageBox.h"
+#include "setupctrls/Identifiers.h"
+#include "tests/AnsweredMessageBoxes.h"
+#include "tests/BoardFixture.h"
+#include "tests/IdleLoop.h"
+#include "tests/ParkedPointer.h"
+#include "tests/TestMain.h"
 
 #include <QMenuBar>
 #include <QScopeGuard>

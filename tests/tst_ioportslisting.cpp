@@ -1,7 +1,7 @@
-#include "IoportsFile.h"
-#include "IoportsFixture.h"
-#include "IoportsListing.h"
-#include "MessageText.h"
+#include "app/IoportsFile.h"
+#include "app/IoportsListing.h"
+#include "app/MessageText.h"
+#include "tests/IoportsFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

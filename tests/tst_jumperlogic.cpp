@@ -1,5 +1,5 @@
-#include "BaseAddressCases.h"
-#include "JumperLogic.h"
+#include "app/JumperLogic.h"
+#include "tests/BaseAddressCases.h"
 
 #include <QtTest>
 

@@ -1,13 +1,13 @@
-#include "BaseAddressCases.h"
-#include "ControlParent.h"
-#include "InstalledFace.h"
-#include "JumperAccessible.h"
-#include "JumperAnswers.h"
-#include "PaintCounter.h"
-#include "ParkedPointer.h"
-#include "TMainForm.h"
-#include "TPopupForm.h"
-#include "TestMain.h"
+#include "app/JumperAnswers.h"
+#include "cards/qx7700/TMainForm.h"
+#include "platform/ControlParent.h"
+#include "platform/InstalledFace.h"
+#include "setupctrls/JumperAccessible.h"
+#include "setupctrls/TPopupForm.h"
+#include "tests/BaseAddressCases.h"
+#include "tests/PaintCounter.h"
+#include "tests/ParkedPointer.h"
+#include "tests/TestMain.h"
 
 #include <QScopeGuard>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "TForm.h"
-#include "TMainMenu.h"
-#include "TestMain.h"
+#include "platform/TForm.h"
+#include "platform/TMainMenu.h"
+#include "tests/TestMain.h"
 
 #include <QAction>
 #include <QApplication>

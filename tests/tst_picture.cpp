@@ -1,5 +1,5 @@
-#include "JpegEncoder.h"
-#include "TPicture.h"
+#include "platform/TPicture.h"
+#include "tests/JpegEncoder.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
-#include "BoardFixture.h"
-#include "IdleLoop.h"
-#include "ParkedPointer.h"
-#include "TButton.h"
-#include "TMainForm.h"
-#include "TMemo.h"
-#include "TScreen.h"
-#include "TestMain.h"
+#include "cards/qx7700/TMainForm.h"
+#include "platform/TButton.h"
+#include "platform/TMemo.h"
+#include "platform/TScreen.h"
+#include "tests/BoardFixture.h"
+#include "tests/IdleLoop.h"
+#include "tests/ParkedPointer.h"
+#include "tests/TestMain.h"
 
 #include <QScrollBar>
 #include <memory>

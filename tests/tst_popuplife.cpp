@@ -1,7 +1,7 @@
 // The popup's life as a table: each state and each input, with what lies under the pointer,
 // gives the next state and what the person sees happen.
-#include "PopupLife.h"
-#include "TestMain.h"
+#include "setupctrls/PopupLife.h"
+#include "tests/TestMain.h"
 
 Q_DECLARE_METATYPE(PopupState)
 Q_DECLARE_METATYPE(PopupInput)

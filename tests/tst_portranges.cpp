@@ -1,5 +1,5 @@
-#include "FreeAddresses.h"
-#include "PortRanges.h"
+#include "app/FreeAddresses.h"
+#include "app/PortRanges.h"
 
 #include <QtTest>
 

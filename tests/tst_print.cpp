@@ -1,11 +1,11 @@
-#include "CupsFixture.h"
-#include "IoportsFixture.h"
-#include "MachinePorts.h"
-#include "MessageBox.h"
-#include "PdfTools.h"
-#include "SettingsSheet.h"
-#include "TMainForm.h"
-#include "TestMain.h"
+#include "app/MachinePorts.h"
+#include "app/SettingsSheet.h"
+#include "cards/qx7700/TMainForm.h"
+#include "platform/MessageBox.h"
+#include "tests/CupsFixture.h"
+#include "tests/IoportsFixture.h"
+#include "tests/PdfTools.h"
+#include "tests/TestMain.h"
 
 #include <QElapsedTimer>
 #include <QPrinter>

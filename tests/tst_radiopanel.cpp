@@ -1,8 +1,8 @@
-#include "ControlParent.h"
-#include "SetupCtrls.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TestMain.h"
+#include "platform/ControlParent.h"
+#include "platform/TEdit.h"
+#include "platform/TLabel.h"
+#include "setupctrls/SetupCtrls.h"
+#include "tests/TestMain.h"
 
 #include <memory>
 

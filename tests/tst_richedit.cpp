@@ -1,5 +1,5 @@
-#include "TRichEdit.h"
-#include "TestMain.h"
+#include "platform/TRichEdit.h"
+#include "tests/TestMain.h"
 
 #include <QScrollBar>
 

@@ -1,8 +1,8 @@
-#include "InstalledFace.h"
-#include "RtfReader.h"
-#include "SupporterTexts.h"
-#include "TestMain.h"
-#include "TextRuns.h"
+#include "platform/InstalledFace.h"
+#include "platform/RtfReader.h"
+#include "setupctrls/SupporterTexts.h"
+#include "tests/TestMain.h"
+#include "tests/TextRuns.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

@@ -1,14 +1,14 @@
-#include "AnsweredMessageBoxes.h"
-#include "ParkedPointer.h"
+#include "tests/AnsweredMessageBoxes.h"
+#include "tests/ParkedPointer.h"
 // Thousands of random things a person can do to the main window, in a seeded order that a
 // failure can be replayed with: QX_SOAK_SEED=<seed> QX_SOAK_STEPS=<steps> tst_soak
-#include "IdleLoop.h"
-#include "JumperLogic.h"
-#include "MessageBox.h"
-#include "TButton.h"
-#include "TMainForm.h"
-#include "TPopupForm.h"
-#include "TestMain.h"
+#include "app/JumperLogic.h"
+#include "cards/qx7700/TMainForm.h"
+#include "platform/MessageBox.h"
+#include "platform/TButton.h"
+#include "setupctrls/TPopupForm.h"
+#include "tests/IdleLoop.h"
+#include "tests/TestMain.h"
 
 #include <QScopeGuard>
 #include <map>

@@ -1,8 +1,8 @@
-#include "ControlParent.h"
-#include "IdleLoop.h"
-#include "SetupCtrls.h"
-#include "TForm.h"
-#include "TestMain.h"
+#include "platform/ControlParent.h"
+#include "platform/TForm.h"
+#include "setupctrls/SetupCtrls.h"
+#include "tests/IdleLoop.h"
+#include "tests/TestMain.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "AddressRow.h"
-#include "CardWindow.h"
-#include "OneOfRow.h"
-#include "SetupCtrls.h"
-#include "TMainFormFields.h"
-#include "TComboBox.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMainMenu.h"
+#include "app/AddressRow.h"
+#include "app/CardWindow.h"
+#include "app/OneOfRow.h"
+#include "cards/qx7700/TMainFormFields.h"
+#include "platform/TComboBox.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TLabel.h"
+#include "platform/TMainMenu.h"
+#include "setupctrls/SetupCtrls.h"
 
 #include <functional>
 #include <vector>

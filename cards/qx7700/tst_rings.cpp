@@ -1,7 +1,7 @@
-#include "CardDescription.h"
-#include "CardLayout.h"
-#include "PackedDescription.h"
-#include "TPicture.h"
+#include "cards/qx7700/CardDescription.h"
+#include "cards/qx7700/photo/CardLayout.h"
+#include "description/PackedDescription.h"
+#include "platform/TPicture.h"
 
 #include <QtTest>
 #include <algorithm>

@@ -3,8 +3,8 @@
 // The real program on the display, driven as a person drives it: the pointer moved as a hand
 // moves it, the instructions that open by themselves closed from the window manager, and the
 // photograph found where the main window draws it.
-#include "DesktopWait.h"
-#include "ScreenReading.h"
+#include "tests/desktop/DesktopWait.h"
+#include "tests/desktop/ScreenReading.h"
 
 #include <QCursor>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 // Finding the real program's windows on the X display and reading what they show, through
 // the desktop's own tools and the screen's pixels.
-#include "ToolOutput.h"
+#include "tests/desktop/ToolOutput.h"
 
 #include <QGuiApplication>
 #include <QImage>

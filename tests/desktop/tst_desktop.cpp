@@ -1,6 +1,6 @@
 // The real program on an X display under a window manager, started as a user starts it and
 // driven through the pointer and the keyboard; what it does is read back from the screen.
-#include "RealProgram.h"
+#include "tests/desktop/RealProgram.h"
 
 #include <QtTest>
 #include <functional>

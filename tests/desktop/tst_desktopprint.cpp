@@ -1,9 +1,9 @@
 // The real program prints as on a desktop: File > Print Settings Sheet... by its key opens Qt's
 // print dialog on the printers of a CUPS scheduler of the test's own, and the page arrives.
-#include "CupsFixture.h"
-#include "DesktopWait.h"
-#include "PdfTools.h"
-#include "ToolOutput.h"
+#include "tests/CupsFixture.h"
+#include "tests/desktop/DesktopWait.h"
+#include "tests/desktop/ToolOutput.h"
+#include "tests/PdfTools.h"
 
 #include <QtTest>
 

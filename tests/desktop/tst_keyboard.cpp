@@ -1,9 +1,9 @@
 // The real program used with the keyboard alone, the pointer parked in a corner throughout: the
 // whole job from the instructions to the copied settings, and the focus as a person sees it.
-#include "DesktopWait.h"
-#include "PixelContrast.h"
-#include "Qt6ctConfig.h"
-#include "ScreenReading.h"
+#include "tests/desktop/DesktopWait.h"
+#include "tests/desktop/Qt6ctConfig.h"
+#include "tests/desktop/ScreenReading.h"
+#include "tests/PixelContrast.h"
 
 #include <QClipboard>
 #include <QDir>

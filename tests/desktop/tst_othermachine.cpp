@@ -2,8 +2,8 @@
 // Machine's Ports... opens a listing through the file dialog, answered by keyboard, and the Base
 // Address panel on the screen and Copy say what it claims; File > Check This Machine's Ports
 // goes back.
-#include "DesktopWait.h"
-#include "ScreenReading.h"
+#include "tests/desktop/DesktopWait.h"
+#include "tests/desktop/ScreenReading.h"
 
 #include <QClipboard>
 #include <QtTest>

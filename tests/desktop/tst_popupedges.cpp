@@ -2,7 +2,7 @@
 // beyond its frame and are part of it; the desktop, another program's window and the main
 // window's title bar lie beyond the frame and are not; and a pointer that stops heading for an
 // unpinned popup lets it go. The real program, driven through the pointer as a person moves it.
-#include "RealProgram.h"
+#include "tests/desktop/RealProgram.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The real program in a light and a dark desktop theme, and switched between them while it
 // runs, as desktops deliver a theme: every text it shows must read, measured as a person sees
 // it, from the screen's pixels.
-#include "PixelContrast.h"
-#include "DesktopWait.h"
-#include "Qt6ctConfig.h"
-#include "ScreenReading.h"
+#include "tests/desktop/DesktopWait.h"
+#include "tests/desktop/Qt6ctConfig.h"
+#include "tests/desktop/ScreenReading.h"
+#include "tests/PixelContrast.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

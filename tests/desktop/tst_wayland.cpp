@@ -1,7 +1,7 @@
 // The real program in a Wayland session, started as a desktop starts it: no platform chosen.
 // Run under with-weston.sh, once with XWayland and once without; each test skips the session
 // it is not for.
-#include "ToolOutput.h"
+#include "tests/desktop/ToolOutput.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The real program under a window manager, driven as a person drives it, in the places where its
 // windows could mislead or stay behind: the address box holding no address, the program ending
 // with windows open, and dialogs opened while popups stay on top.
-#include "CupsFixture.h"
-#include "DesktopWait.h"
-#include "ScreenReading.h"
+#include "tests/CupsFixture.h"
+#include "tests/desktop/DesktopWait.h"
+#include "tests/desktop/ScreenReading.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Binds the driver library as often as its argument says, in a process of its own, so that
 // the loader's search path and working directory are the test's to choose. It prints what the
 // binding left behind, then counts how many times the binding loaded the library.
-#include "DriverBinding.h"
+#include "driver/DriverBinding.h"
 
 #include <cstdlib>
 #include <dlfcn.h>

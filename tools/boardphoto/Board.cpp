@@ -1,6 +1,6 @@
-#include "Board.h"
+#include "tools/boardphoto/Board.h"
 
-#include "Materials.h"
+#include "tools/boardphoto/Materials.h"
 
 namespace board {
 

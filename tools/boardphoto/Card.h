@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Connectors.h"
-#include "Layers.h"
+#include "tools/boardphoto/Connectors.h"
+#include "tools/boardphoto/Layers.h"
 
 #include <QList>
 #include <QString>

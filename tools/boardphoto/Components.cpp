@@ -1,7 +1,7 @@
-#include "Components.h"
+#include "tools/boardphoto/Components.h"
 
-#include "Copper.h"
-#include "Materials.h"
+#include "tools/boardphoto/Copper.h"
+#include "tools/boardphoto/Materials.h"
 
 #include <QFont>
 #include <QLineF>

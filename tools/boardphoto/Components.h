@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layers.h"
+#include "tools/boardphoto/Layers.h"
 
 #include <QColor>
 #include <QList>

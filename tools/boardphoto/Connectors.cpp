@@ -1,7 +1,7 @@
-#include "Connectors.h"
+#include "tools/boardphoto/Connectors.h"
 
-#include "Copper.h"
-#include "Materials.h"
+#include "tools/boardphoto/Copper.h"
+#include "tools/boardphoto/Materials.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
-#include "Copper.h"
+#include "tools/boardphoto/Copper.h"
 
-#include "Materials.h"
+#include "tools/boardphoto/Materials.h"
 
 #include <QPolygonF>
 

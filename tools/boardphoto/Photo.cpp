@@ -1,9 +1,9 @@
-#include "Photo.h"
+#include "tools/boardphoto/Photo.h"
 
-#include "Board.h"
-#include "Card.h"
-#include "Rng.h"
-#include "Shadow.h"
+#include "tools/boardphoto/Board.h"
+#include "tools/boardphoto/Card.h"
+#include "tools/boardphoto/Rng.h"
+#include "tools/boardphoto/Shadow.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Card.h"
+#include "tools/boardphoto/Card.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "Shadow.h"
+#include "tools/boardphoto/Shadow.h"
 
 #include <algorithm>
 #include <vector>

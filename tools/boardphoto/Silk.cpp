@@ -1,6 +1,6 @@
-#include "Silk.h"
+#include "tools/boardphoto/Silk.h"
 
-#include "Materials.h"
+#include "tools/boardphoto/Materials.h"
 
 #include <QFont>
 

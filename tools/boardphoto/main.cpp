@@ -7,8 +7,8 @@
 // With --without-caps it draws, at twice the size, the board with no cap on any jumper, and
 // writes where each cap lies when fitted: what a settings sheet draws its answer from. The
 // build runs it so (the card's CMakeLists.txt).
-#include "JpegWriter.h"
-#include "Photo.h"
+#include "tools/boardphoto/Photo.h"
+#include "tools/jpegwriter/JpegWriter.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "CardFile.h"
+#include "tools/cardfacts/CardFile.h"
 
-#include "DescriptionFault.h"
+#include "description/DescriptionFault.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -223,7 +223,7 @@ QByteArray TheCardSource(const CardFacts& facts)
         reserved += QByteArray(reserved.isEmpty() ? "" : ", ") + "{" + QByteArray::number(channel.channel)
             + ", QStringLiteral(" + Literal(channel.use) + ")}";
     return "// Written by cardsource from the card's card.json as the program is built.\n"
-           "#include \"CardFacts.h\"\n"
+           "#include \"app/CardFacts.h\"\n"
            "\n"
            "const CardFacts& TheCard()\n"
            "{\n"

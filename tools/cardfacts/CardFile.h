@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardFacts.h"
-#include "DescriptionEntry.h"
+#include "app/CardFacts.h"
+#include "description/DescriptionEntry.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "WindowSource.h"
+#include "tools/cardfacts/WindowSource.h"
 
-#include "DescriptionFault.h"
+#include "description/DescriptionFault.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardFile.h"
+#include "tools/cardfacts/CardFile.h"
 
 // The C++ of a card's main window that its description gives: the class named by the
 // description's first entry (TMainForm) derives from the fields' struct (TMainFormFields),

@@ -3,9 +3,9 @@
 // the C++ that defines TheCard() (FACTS.cpp) and what the card's main window takes from its
 // description: its fields, its rows' parts and its handler table (WindowSource.h). A fault in
 // either file fails the build, naming its place.
-#include "CardFile.h"
-#include "DescriptionFile.h"
-#include "WindowSource.h"
+#include "description/DescriptionFile.h"
+#include "tools/cardfacts/CardFile.h"
+#include "tools/cardfacts/WindowSource.h"
 
 #include <QFile>
 

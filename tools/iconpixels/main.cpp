@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     }
     QTextStream out(&file);
     out << "// Made by tools/iconpixels from the icon's PNG drawings; not edited by hand.\n"
-           "#include \"IconPixels.h\"\n\nnamespace {\n\n";
+           "#include \"app/IconPixels.h\"\n\nnamespace {\n\n";
     for (int i = 0; i < images.size(); ++i)
         WritePixels(out, images[i], i);
     out << "const IconPixels kSizes[] = {\n";

@@ -1,4 +1,4 @@
-#include "JpegWriter.h"
+#include "tools/jpegwriter/JpegWriter.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
-#include "Card.h"
+#include "tools/boardphoto/Card.h"
 
-#include "Board.h"
-#include "CardLayout.h"
-#include "Copper.h"
-#include "Rng.h"
+#include "cards/qx7700/photo/CardLayout.h"
+#include "tools/boardphoto/Board.h"
+#include "tools/boardphoto/Copper.h"
+#include "tools/boardphoto/Rng.h"
 
 using namespace layout;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Connectors.h"
+#include "tools/boardphoto/Connectors.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,9 +1,9 @@
-#include "Card.h"
+#include "tools/boardphoto/Card.h"
 
-#include "CardFacts.h"
-#include "CardLayout.h"
-#include "Components.h"
-#include "Connectors.h"
+#include "app/CardFacts.h"
+#include "cards/qx7700/photo/CardLayout.h"
+#include "tools/boardphoto/Components.h"
+#include "tools/boardphoto/Connectors.h"
 
 using namespace layout;
 

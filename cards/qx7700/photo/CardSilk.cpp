@@ -1,7 +1,7 @@
-#include "Card.h"
+#include "tools/boardphoto/Card.h"
 
-#include "CardLayout.h"
-#include "Silk.h"
+#include "cards/qx7700/photo/CardLayout.h"
+#include "tools/boardphoto/Silk.h"
 
 using namespace layout;
 
