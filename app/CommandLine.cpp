@@ -13,7 +13,7 @@ constexpr int kBadInput = 2;
 
 int BadInput(const UsageError& error)
 {
-    QTextStream(stderr) << kProgram << QStringLiteral(": ") << error.message << u'\n';
+    QTextStream(stderr) << TheCard().program << QStringLiteral(": ") << error.message << u'\n';
     return kBadInput;
 }
 
@@ -26,7 +26,7 @@ int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
     const Options options;
     QCommandLineParser parser;
     AddOptions(parser, options);
-    const QString program = argc > 0 ? QString::fromLocal8Bit(argv[0]) : kProgram;
+    const QString program = argc > 0 ? QString::fromLocal8Bit(argv[0]) : TheCard().program;
     try {
         ParseArguments(parser, options, program, arguments);
     } catch (const UsageError& error) {
@@ -34,7 +34,7 @@ int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
     }
     // Neither application a run from the command line makes needs a display (SheetCommand.h).
     const std::unique_ptr<QCoreApplication> application = CommandLineApplication(argv[0], parser.isSet(options.sheet));
-    QCoreApplication::setApplicationName(kProgram);
+    QCoreApplication::setApplicationName(TheCard().program);
     QCoreApplication::setApplicationVersion(QStringLiteral(QX_VERSION));
     try {
         QTextStream(stdout) << CommandLineOutput(parser, options);

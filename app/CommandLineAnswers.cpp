@@ -41,7 +41,7 @@ MachinePortClaims MachineClaims(const QCommandLineParser& parser, const Options&
     QTextStream error(stderr);
     for (const QString& line : machine.warnings + QStringList{machine.notice}) {
         if (!line.isEmpty())
-            error << kProgram << QStringLiteral(": ") << line << u'\n';
+            error << TheCard().program << QStringLiteral(": ") << line << u'\n';
     }
     return machine;
 }
@@ -137,7 +137,7 @@ QString Help(const QCommandLineParser& parser)
     QString help = parser.helpText();
     const QString usage = QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
     if (help.startsWith(usage))
-        help.replace(0, usage.size(), QStringLiteral("Usage: ") + kProgram);
+        help.replace(0, usage.size(), QStringLiteral("Usage: ") + TheCard().program);
     return help + kExitStatuses;
 }
 
@@ -148,7 +148,7 @@ QString CommandLineOutput(const QCommandLineParser& parser, const Options& optio
     if (parser.isSet(options.help))
         return Help(parser);
     if (parser.isSet(options.version))
-        return kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        return TheCard().program + u' ' + QCoreApplication::applicationVersion() + u'\n';
     RefuseRepeatedOptions(parser, options);
     if (parser.isSet(options.sheet))
         return Sheet(parser, options);

@@ -13,7 +13,7 @@ namespace {
 // The channels the card can be set to: "0 to 7".
 QString ChannelNumbers()
 {
-    return QStringLiteral("0 to %1").arg(TheCard().channelJumpers.count - 1);
+    return QStringLiteral("0 to %1").arg(TheCard().oneOfRows.front().jumpers.count - 1);
 }
 
 // "a", "a and b", "a, b and c"
@@ -134,7 +134,7 @@ Options::Options()
               QStringLiteral("list"))
     , channel(QStringLiteral("channel"),
               QStringLiteral("Shows which of the jumpers %1 to fit for the A/D channel <number>, %2.")
-                  .arg(JumperNames(TheCard().channelJumpers), ChannelNumbers()),
+                  .arg(JumperNames(TheCard().oneOfRows.front().jumpers), ChannelNumbers()),
               QStringLiteral("number"))
     , freeAddresses(QStringLiteral("free"),
                     QStringLiteral("Lists the base addresses the card can take whose %1 ports overlap no port "
@@ -238,7 +238,7 @@ int ParseChannel(const QString& text)
 {
     bool isNumber = false;
     const int channel = text.toInt(&isNumber);
-    if (isNumber && channel >= 0 && channel < TheCard().channelJumpers.count)
+    if (isNumber && channel >= 0 && channel < TheCard().oneOfRows.front().jumpers.count)
         return channel;
     const QString fault = isNumber ? QStringLiteral("out of range") : QStringLiteral("not a number");
     throw UsageError{

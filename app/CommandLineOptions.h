@@ -10,9 +10,6 @@
 #include <array>
 #include <vector>
 
-// The program as it is installed, whose name its help and its messages on standard error carry.
-inline const QString kProgram = QStringLiteral("qx7700-setup");
-
 // Thrown for bad input; its message names what was wrong and what is accepted.
 struct UsageError {
     QString message;

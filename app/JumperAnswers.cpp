@@ -107,8 +107,8 @@ JumperAnswer FreeAnswer(const std::vector<quint32>& free)
 
 QString ChannelReservation(int channel)
 {
-    for (const ReservedChannel& reserved : TheCard().reservedChannels) {
-        if (reserved.channel == channel)
+    for (const ReservedEntry& reserved : TheCard().oneOfRows.front().reserved) {
+        if (reserved.number == channel)
             return QStringLiteral("channel %1 is reserved for %2").arg(channel).arg(reserved.use);
     }
     return {};
@@ -119,10 +119,10 @@ JumperAnswer ChannelAnswer(int channel)
     const ChannelJumperArray closed = ChannelJumperStates(channel);
     const QString reservation = ChannelReservation(channel);
     JumperAnswer answer;
-    answer.text = JumperLines(TheCard().channelJumpers, closed);
+    answer.text = JumperLines(TheCard().oneOfRows.front().jumpers, closed);
     AddLine(answer, reservation);
     answer.json.insert(QStringLiteral("channel"), channel);
-    answer.json.insert(QStringLiteral("jumpers"), JumperObject(TheCard().channelJumpers, closed));
+    answer.json.insert(QStringLiteral("jumpers"), JumperObject(TheCard().oneOfRows.front().jumpers, closed));
     answer.json.insert(QStringLiteral("reserved"), !reservation.isEmpty());
     answer.json.insert(QStringLiteral("warning"), reservation);
     return answer;

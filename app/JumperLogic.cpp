@@ -109,7 +109,7 @@ QString EncodeBaseAddress(const BaseJumperStates& closed)
 
 ChannelJumperArray ChannelJumperStates(int itemIndex)
 {
-    ChannelJumperArray closed(std::size_t(TheCard().channelJumpers.count));
+    ChannelJumperArray closed(std::size_t(TheCard().oneOfRows.front().jumpers.count));
     for (std::size_t k = 0; k < closed.size(); ++k)
         closed[k] = int(k) == itemIndex;
     return closed;

@@ -61,7 +61,7 @@ QString SettingsText(const ShownSettings& settings)
     text += QStringLiteral("Base address: %1\n").arg(BaseAddressText(settings));
     text += JumperLines(TheCard().baseJumpers, settings.baseJumpers);
     text += QStringLiteral("A/D channel: %1\n").arg(ChannelText(settings));
-    text += JumperLines(TheCard().channelJumpers, settings.channelJumpers);
+    text += JumperLines(TheCard().oneOfRows.front().jumpers, settings.channelJumpers);
     if (const QString reservation = ChannelReservation(ShownChannel(settings)); !reservation.isEmpty())
         text += reservation + u'\n';
     if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())

@@ -1,6 +1,6 @@
 #include "app/WindowLoader.h"
 
-#include "app/CommandLineOptions.h"
+#include "app/CardFacts.h"
 #include "app/WindowModule.h"
 
 #include <climits>
@@ -37,7 +37,7 @@ void* WindowFunction(const char* name)
     if (void* function = module ? dlsym(module, name) : nullptr)
         return function;
     const char* reason = dlerror();
-    std::fprintf(stderr, "%s: the program's window is missing (%s); install the program again\n", qPrintable(kProgram),
+    std::fprintf(stderr, "%s: the program's window is missing (%s); install the program again\n", qPrintable(TheCard().program),
                  reason ? reason : "/proc/self/exe cannot be read");
     std::exit(1);
 }

@@ -168,7 +168,7 @@ void TestJumperLogic::examples()
     QFETCH(int, count);
     QFETCH(QString, address);
     QFETCH(QString, list);
-    const CardFacts card{QStringLiteral("card"), {QStringLiteral("A"), lowestBit, count}, {QStringLiteral("CH"), 0, 8}, {}};
+    const CardFacts card{QStringLiteral("card"), QStringLiteral("card-setup"), {QStringLiteral("A"), lowestBit, count}, {}};
     QCOMPARE(ExampleAddress(card), address);
     QCOMPARE(ExampleJumperList(card.baseJumpers), list);
 }
