@@ -123,7 +123,7 @@ QString Sheet(const QCommandLineParser& parser, const Options& options)
                                         "or a file, as in --sheet - | lp")};
     }
     CheckPortClaims(MachineClaims(parser, options));
-    if (const QString fault = WriteSheetCommand(file, address, channel); !fault.isEmpty()) {
+    if (const QString fault = WriteSheetCommand(file, address, {channel}); !fault.isEmpty()) {
         throw UsageError{QStringLiteral("--sheet %1 is not written: %2; give a file in a folder that exists, can be "
                                         "written and has room")
                              .arg(Quoted(file), fault)};

@@ -1,17 +1,18 @@
 #include "app/OneOfRow.h"
 
-#include "app/JumperAnswers.h"
-#include "app/JumperLogic.h"
+#include "app/CardFacts.h"
 #include "platform/TComboBox.h"
 #include "platform/TLabel.h"
 #include "setupctrls/TTwoJumper.h"
 
+#include <algorithm>
+
 void OneOfRow::ListChanged()
 {
-    const ChannelJumperArray closed = ChannelJumperStates(parts_.list->ItemIndex());
+    const int item = parts_.list->ItemIndex();
     for (std::size_t k = 0; k < parts_.jumpers.size(); ++k)
-        parts_.jumpers[k]->SetClosed(closed[k]);
-    QString reservation = ChannelReservation(parts_.list->ItemIndex());
+        parts_.jumpers[k]->SetClosed(int(k) == item);
+    QString reservation = EntryReservation(*facts_, item < 0 ? -1 : facts_->jumpers.firstNumber + item);
     if (!reservation.isEmpty())
         reservation = reservation.front().toUpper() + reservation.sliced(1) + u'.';
     parts_.reserved->SetCaption(reservation);
@@ -39,4 +40,20 @@ void OneOfRow::Entered()
     }
     if (closedItem != -1)
         parts_.list->SetItemIndex(closedItem);
+}
+
+QString EntryReservation(const OneOfFacts& row, int number)
+{
+    for (const ReservedEntry& reserved : row.reserved) {
+        if (reserved.number == number)
+            return QStringLiteral("%1 %2 is reserved for %3").arg(row.option).arg(number).arg(reserved.use);
+    }
+    return {};
+}
+
+int FittedEntry(const OneOfFacts& row, const std::vector<bool>& closed)
+{
+    if (std::count(closed.begin(), closed.end(), true) != 1)
+        return -1;
+    return row.jumpers.firstNumber + int(std::find(closed.begin(), closed.end(), true) - closed.begin());
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QString>
+
 #include <vector>
 
 class TComboBox;
 class TComponent;
 class TLabel;
 class TTwoJumper;
+struct OneOfFacts;
 
 // A list kept in step with a row of jumpers of which one is fitted: the item chosen fits its
 // jumper alone, a jumper clicked chooses its item, and a label says what the card itself uses
-// a reserved item for.
+// a reserved entry for.
 class OneOfRow {
 public:
     struct Parts {
@@ -18,6 +21,12 @@ public:
         std::vector<TTwoJumper*> jumpers;
         TLabel* reserved = nullptr;
     };
+
+    // The facts outlive the row.
+    explicit OneOfRow(const OneOfFacts& facts)
+        : facts_(&facts)
+    {
+    }
 
     void Bind(Parts parts) { parts_ = std::move(parts); }
     const std::vector<TTwoJumper*>& Jumpers() const { return parts_.jumpers; }
@@ -29,5 +38,12 @@ public:
     void Entered();
 
 private:
+    const OneOfFacts* facts_;
     Parts parts_;
 };
+
+// "interrupt 5 is reserved for ...", for an entry the card takes itself (the row's reserved
+// entries); empty for any other, and for none (-1).
+QString EntryReservation(const OneOfFacts& row, int number);
+// The entry whose jumper alone is fitted, or -1.
+int FittedEntry(const OneOfFacts& row, const std::vector<bool>& closed);
