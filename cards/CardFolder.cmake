@@ -64,8 +64,10 @@ inline constexpr char kCardDescriptionPath[] = ":/@name@/description.packed";
   if(QX_COMPILER_PLACES_LARGE_DATA)
     target_compile_options(${double_size_photo_targets} PRIVATE -mcmodel=medium -mlarge-data-threshold=65536)
   endif()
-  # The start-up benchmark's plain reference program carries the same photograph (bench/).
-  set_target_properties(${name}_card PROPERTIES QX_PHOTO ${folder}/board.jpg)
+  # The start-up benchmark's plain reference program carries the same photograph (bench/); the
+  # tests run over every card (QX_CARDS), each with its program.
+  set_target_properties(${name}_card PROPERTIES QX_PHOTO ${folder}/board.jpg QX_PROGRAM ${program})
+  set_property(GLOBAL APPEND PROPERTY QX_CARDS ${name})
 
   # The tool that draws board.jpg and board@2x.jpg: the drawing code of tools/boardphoto with
   # this card's layout and parts.
