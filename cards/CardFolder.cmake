@@ -1,4 +1,5 @@
-# qx_add_card(NAME [INSTALL]): everything of the card whose folder is cards/NAME, from its data.
+# qx_add_card(NAME [FOLDER DIR] [INSTALL]): everything of the card whose folder is cards/NAME (or
+# DIR, anywhere: its includes still name it cards/NAME/...), from its data.
 # The folder holds card.json (its facts and which components of the description are its rows),
 # description.json (its main window), board.jpg and board@2x.jpg (its photograph), photo/ (the
 # photograph's layout and parts, drawn by tools/boardphoto) and, if it has one, tst_rings.cpp.
@@ -6,10 +7,18 @@
 # whole), NAME-window (its window module), the program card.json names, NAME_boardphoto and
 # NAME_tst_rings; resources under :/NAME/. INSTALL installs the program and its window module.
 function(qx_add_card name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALL" "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALL" "FOLDER" "")
   set(folder ${PROJECT_SOURCE_DIR}/cards/${name})
   set(out ${PROJECT_BINARY_DIR}/cards/${name})
   file(MAKE_DIRECTORY ${out})
+  # A folder outside the tree is reached by the include root's name for it, through a link.
+  set(folder_root)
+  if(arg_FOLDER)
+    get_filename_component(folder ${arg_FOLDER} ABSOLUTE)
+    set(folder_root ${PROJECT_BINARY_DIR}/card-folders/${name})
+    file(MAKE_DIRECTORY ${folder_root}/cards)
+    file(CREATE_LINK ${folder} ${folder_root}/cards/${name} SYMBOLIC)
+  endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folder}/card.json ${folder}/description.json)
   file(READ ${folder}/card.json card_json)
   string(JSON program GET "${card_json}" program)
@@ -74,6 +83,7 @@ inline constexpr char kCardDescriptionPath[] = ":/@name@/description.packed";
   file(GLOB photo_sources CONFIGURE_DEPENDS ${folder}/photo/*.cpp ${folder}/photo/*.h)
   add_executable(${name}_boardphoto ${photo_sources})
   target_link_libraries(${name}_boardphoto PRIVATE boardphoto_drawing ${name}_facts)
+  target_include_directories(${name}_boardphoto PRIVATE ${folder_root})
   set_target_properties(${name}_boardphoto PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
 
   # The settings sheet's photograph: the board at twice the size with no cap fitted, and where
@@ -128,6 +138,7 @@ inline constexpr char kCardDescriptionPath[] = ":/@name@/description.packed";
   if(BUILD_TESTING AND EXISTS ${folder}/tst_rings.cpp)
     add_executable(${name}_tst_rings ${folder}/tst_rings.cpp)
     target_link_libraries(${name}_tst_rings PRIVATE ${name} boardphoto_drawing Qt6::Test)
+    target_include_directories(${name}_tst_rings PRIVATE ${folder_root})
     set_target_properties(${name}_tst_rings PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
     add_test(NAME ${name}_tst_rings COMMAND ${name}_tst_rings)
     set_tests_properties(${name}_tst_rings PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS headless)

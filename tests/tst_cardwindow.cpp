@@ -66,12 +66,19 @@ const Shown kShown[] = {
      "CCCCOO", "OOCOO"},
 };
 
+// The card's settings expected in words; -1 alone for a card that has none here.
 void AddShownRows()
 {
     QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < std::size(kShown); ++i)
-        if (TheCard().name == QLatin1String(kShown[i].card))
+    bool any = false;
+    for (std::size_t i = 0; i < std::size(kShown); ++i) {
+        if (TheCard().name == QLatin1String(kShown[i].card)) {
             QTest::addRow("%s %s", kShown[i].card, kShown[i].typed) << int(i);
+            any = true;
+        }
+    }
+    if (!any)
+        QTest::newRow("no expected words") << -1;
 }
 
 // Each one-of row of the card, and each of its entries.
@@ -238,6 +245,8 @@ private slots:
     void copyPutsTheSettingsOnTheClipboard()
     {
         QFETCH(int, index);
+        if (index < 0)
+            QSKIP("no expected words for this card");
         Show(kShown[index]);
         QGuiApplication::clipboard()->clear();
         form->Show();
@@ -252,6 +261,8 @@ private slots:
     void sheetShowsEachRow()
     {
         QFETCH(int, index);
+        if (index < 0)
+            QSKIP("no expected words for this card");
         const Shown& shown = kShown[index];
         Show(shown);
         const QString file = folder.filePath("sheet.pdf");
