@@ -170,7 +170,9 @@ bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings,
     const qreal channelRows = JumperRows(sheet, kRightColumn, y, TheCard().oneOfRows.front().jumpers, settings.channelJumpers, pictures.channelJumpers);
     y += std::max(baseRows, channelRows) + 12;
 
-    for (const QString& warning : {settings.addressView.overlapSentence, ChannelReservation(ShownChannel(settings))}) {
+    const OneOfFacts& channels = TheCard().oneOfRows.front();
+    const QString reservation = OneOfReservation(channels, channels.NumberOfItem(ShownChannel(settings)));
+    for (const QString& warning : {settings.addressView.overlapSentence, reservation}) {
         if (!warning.isEmpty())
             y += sheet.Text(QStringLiteral("Warning: ") + warning, kMargin, y, lineWidth, 11, true) + 12;
     }
