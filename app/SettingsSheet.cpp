@@ -191,7 +191,7 @@ bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const 
     writer.setPageMargins(QMarginsF());
     writer.setResolution(kDotsPerInch);
     writer.setTitle(SettingsTitle(settings));
-    writer.setCreator(QStringLiteral("qx7700-setup"));
+    writer.setCreator(TheCard().program);
     return DrawSettingsSheet(writer, settings, pictures, font, date);
 }
 
