@@ -64,7 +64,7 @@ void PrintShownSettingsSheet(CardWindow& window)
     }
     SheetPrintJob job;
     job.title = SettingsTitle(settings);
-    job.creator = TheCard().program;
+    job.creator = settings.card->program;
     job.parent = &form;
     job.ask = window.PrinterQuestion();
     job.draw = [&](QPagedPaintDevice& page) {
