@@ -197,6 +197,36 @@ private slots:
         QCOMPARE(answer.fault, fault);
     }
 
+    // The QX-7740's own program gives these answers, and says its faults under its own name.
+    void theQx7740ProgramAnswers_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output"); // standard output, or for bad input standard error
+
+        QTest::newRow("address") << QStringList{"--address", "150"} << 0 << k150;
+        QTest::newRow("jumpers") << QStringList{"--jumpers", "A4,A6,A9"} << 0 << "Base address: 1A0\n";
+        QTest::newRow("free addresses") << QStringList{"--free"} << 0 << kFree;
+        QTest::newRow("interrupt") << QStringList{"--interrupt", "5"} << 0 << kIrq5;
+        QTest::newRow("bad interrupt")
+            << QStringList{"--interrupt", "8"} << 2
+            << "qx7740-setup: --interrupt \"8\" is out of range; give an interrupt number from 3 to 7\n";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << AnswerFor(CardUnderTest("QX-7740"), {"--help"}).output;
+    }
+
+    void theQx7740ProgramAnswers()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QProcess program;
+        program.start(QStringLiteral(QX_PROGRAM_7740), AwayFromTheMachine(arguments));
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), status);
+        const QByteArray said = status == 0 ? program.readAllStandardOutput() : program.readAllStandardError();
+        QCOMPARE(QString::fromUtf8(said), output);
+    }
+
     // The help names the card's program, rows, numbers and examples; Qt wraps its lines, so it is
     // read as one run of words.
     void help()
