@@ -35,6 +35,15 @@ struct OneOfFacts {
     QString title;
     JumperRow jumpers;
     std::vector<ReservedEntry> reserved;
+
+    int FirstNumber() const { return jumpers.firstNumber; }
+    int LastNumber() const { return jumpers.firstNumber + jumpers.count - 1; }
+    bool Holds(int number) const { return number >= FirstNumber() && number <= LastNumber(); }
+    // The entry that list item (from 0) stands for; kNoEntry for none chosen (-1) or beyond the list.
+    int NumberOfItem(int item) const { return item >= 0 && item < jumpers.count ? FirstNumber() + item : kNoEntry; }
+
+    // No entry of the row: an item index of -1, or jumpers of which not one alone is fitted.
+    static constexpr int kNoEntry = -1;
 };
 
 struct CardFacts {

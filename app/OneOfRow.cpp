@@ -1,18 +1,18 @@
 #include "app/OneOfRow.h"
 
-#include "app/CardFacts.h"
+#include "app/JumperAnswers.h"
+#include "app/JumperLogic.h"
 #include "platform/TComboBox.h"
 #include "platform/TLabel.h"
 #include "setupctrls/TTwoJumper.h"
 
-#include <algorithm>
-
 void OneOfRow::ListChanged()
 {
-    const int item = parts_.list->ItemIndex();
+    const int number = facts_->NumberOfItem(parts_.list->ItemIndex());
+    const OneOfJumperStates closed = OneOfStates(*facts_, number);
     for (std::size_t k = 0; k < parts_.jumpers.size(); ++k)
-        parts_.jumpers[k]->SetClosed(int(k) == item);
-    QString reservation = EntryReservation(*facts_, item < 0 ? -1 : facts_->jumpers.firstNumber + item);
+        parts_.jumpers[k]->SetClosed(closed[k]);
+    QString reservation = OneOfReservation(*facts_, number);
     if (!reservation.isEmpty())
         reservation = reservation.front().toUpper() + reservation.sliced(1) + u'.';
     parts_.reserved->SetCaption(reservation);
@@ -40,20 +40,4 @@ void OneOfRow::Entered()
     }
     if (closedItem != -1)
         parts_.list->SetItemIndex(closedItem);
-}
-
-QString EntryReservation(const OneOfFacts& row, int number)
-{
-    for (const ReservedEntry& reserved : row.reserved) {
-        if (reserved.number == number)
-            return QStringLiteral("%1 %2 is reserved for %3").arg(row.option).arg(number).arg(reserved.use);
-    }
-    return {};
-}
-
-int FittedEntry(const OneOfFacts& row, const std::vector<bool>& closed)
-{
-    if (std::count(closed.begin(), closed.end(), true) != 1)
-        return -1;
-    return row.jumpers.firstNumber + int(std::find(closed.begin(), closed.end(), true) - closed.begin());
 }

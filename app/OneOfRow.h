@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <vector>
 
 class TComboBox;
@@ -41,9 +39,3 @@ private:
     const OneOfFacts* facts_;
     Parts parts_;
 };
-
-// "interrupt 5 is reserved for ...", for an entry the card takes itself (the row's reserved
-// entries); empty for any other, and for none (-1).
-QString EntryReservation(const OneOfFacts& row, int number);
-// The entry whose jumper alone is fitted, or -1.
-int FittedEntry(const OneOfFacts& row, const std::vector<bool>& closed);

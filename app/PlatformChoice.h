@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CardFacts.h"
 #include "app/DisplayProbe.h"
 #include "app/QtOptions.h"
 
@@ -18,5 +19,6 @@ struct PlatformChoice {
 // (QT_QPA_PLATFORM, -platform) the window runs on X wherever there is one, and natively on
 // Wayland, saying what that costs, only where there is not. A display is there when the probe
 // finds it answering, not merely named: a display named and absent is said in one line, as
-// having none is, where Qt would abort.
-PlatformChoice ChoosePlatform(const QProcessEnvironment& session, const QList<QtOption>& qtOptions, const DisplayProbe& probe);
+// having none is, where Qt would abort. The notices name the card's program.
+PlatformChoice ChoosePlatform(const CardFacts& card, const QProcessEnvironment& session, const QList<QtOption>& qtOptions,
+                              const DisplayProbe& probe);

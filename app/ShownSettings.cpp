@@ -11,7 +11,7 @@
 ShownSettings ReadShownSettings(const CardWindow& window)
 {
     const QString typed = window.TypedAddress();
-    ShownSettings settings{&window.Facts(), window.ShownCardName(), typed, ViewBaseAddress(typed, CheckedPortClaims()), {}, {}};
+    ShownSettings settings{&window.Facts(), window.ShownCardName(), typed, ViewBaseAddress(window.Facts(), typed, CheckedPortClaims()), {}, {}};
     for (const TTwoJumper* jumper : window.AddressJumpers())
         settings.baseJumpers.push_back(jumper->Closed());
     for (std::size_t row = 0; row < settings.card->oneOfRows.size(); ++row) {
@@ -52,7 +52,7 @@ QString EntryText(const ShownSettings& settings, std::size_t row)
 
 QString ShownReservation(const ShownSettings& settings, std::size_t row)
 {
-    return EntryReservation(settings.card->oneOfRows.at(row), ShownEntry(settings, row));
+    return OneOfReservation(settings.card->oneOfRows.at(row), ShownEntry(settings, row));
 }
 
 QString SettingsTitle(const ShownSettings& settings)

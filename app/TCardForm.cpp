@@ -41,6 +41,7 @@ QString ListingNotes(const MachinePortClaims& claims)
 
 TCardForm::TCardForm(TComponent* owner, const CardFacts& facts)
     : TForm(owner)
+    , addressRow_(facts)
     , facts_(facts)
 {
     SetName("MainForm");
@@ -170,7 +171,7 @@ void TCardForm::CheckOtherPorts1Click(TComponent*)
     const QString fileName = AskListingFileName();
     if (fileName.isEmpty())
         return;
-    const MachinePortClaims claims = ReadIoportsFile(fileName);
+    const MachinePortClaims claims = ReadIoportsFile(facts_, fileName);
     if (const QString fault = claims.unreadable.isEmpty() ? claims.refusal : claims.unused; !fault.isEmpty()) {
         MessageBox(QStringLiteral("Another machine's ports are not checked, as %1. Give a copy of /proc/ioports of "
                                   "the card's machine, made as root.")
