@@ -1,7 +1,7 @@
 #include "app/WindowLoader.h"
 
-#include "app/CommandLineOptions.h"
 #include "app/WindowModule.h"
+#include "cli/CommandLineOptions.h"
 
 #include <climits>
 #include <cstdio>

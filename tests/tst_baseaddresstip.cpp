@@ -1,5 +1,5 @@
-#include "app/MachinePorts.h"
 #include "cards/qx7700/TMainForm.h"
+#include "ports/MachinePorts.h"
 #include "tests/IoportsFixture.h"
 #include "tests/ParkedPointer.h"
 #include "tests/RejectedAddresses.h"

@@ -1,4 +1,4 @@
-#include "app/BaseAddressView.h"
+#include "answers/BaseAddressView.h"
 #include "tests/RejectedAddresses.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/MessageText.h"
+#include "jumpers/MessageText.h"
 #include "tests/IoportsFixture.h"
 #include "tests/PdfTools.h"
 #include "tests/SmallTmpfs.h"

@@ -1,5 +1,5 @@
-#include "app/JumperLogic.h"
 #include "cards/qx7700/TMainForm.h"
+#include "jumpers/JumperLogic.h"
 #include "platform/InstalledFace.h"
 #include "setupctrls/TPopupForm.h"
 #include "tests/ParkedPointer.h"

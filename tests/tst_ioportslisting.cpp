@@ -1,6 +1,6 @@
-#include "app/IoportsFile.h"
-#include "app/IoportsListing.h"
-#include "app/MessageText.h"
+#include "jumpers/MessageText.h"
+#include "ports/IoportsFile.h"
+#include "ports/IoportsListing.h"
 #include "tests/IoportsFixture.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/JumperLogic.h"
+#include "jumpers/JumperLogic.h"
 #include "tests/BaseAddressCases.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/JumperAnswers.h"
+#include "answers/JumperAnswers.h"
 #include "cards/qx7700/TMainForm.h"
 #include "platform/ControlParent.h"
 #include "platform/InstalledFace.h"

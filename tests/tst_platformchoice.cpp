@@ -1,4 +1,4 @@
-#include "app/PlatformChoice.h"
+#include "cli/PlatformChoice.h"
 
 #include <QtTest>
 

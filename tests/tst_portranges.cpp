@@ -1,5 +1,5 @@
-#include "app/FreeAddresses.h"
-#include "app/PortRanges.h"
+#include "ports/FreeAddresses.h"
+#include "ports/PortRanges.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/QtOptions.h"
+#include "cli/QtOptions.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 #include "tests/ParkedPointer.h"
 // Thousands of random things a person can do to the main window, in a seeded order that a
 // failure can be replayed with: QX_SOAK_SEED=<seed> QX_SOAK_STEPS=<steps> tst_soak
-#include "app/JumperLogic.h"
 #include "cards/qx7700/TMainForm.h"
+#include "jumpers/JumperLogic.h"
 #include "platform/MessageBox.h"
 #include "platform/TButton.h"
 #include "setupctrls/TPopupForm.h"

@@ -1,17 +1,17 @@
 #include "cards/qx7700/TMainForm.h"
 
-#include "app/ChannelDigitKeys.h"
-#include "app/JumperHints.h"
-#include "app/MachinePorts.h"
-#include "app/MessageText.h"
-#include "app/SettingsSheet.h"
-#include "app/SheetPrinter.h"
-#include "app/ShownSettings.h"
 #include "cards/qx7700/CardDescription.h"
 #include "description/DescriptionReader.h"
 #include "description/PackedDescription.h"
+#include "jumpers/MessageText.h"
 #include "platform/MessageBox.h"
 #include "platform/TApplication.h"
+#include "ports/MachinePorts.h"
+#include "sheet/SettingsSheet.h"
+#include "sheet/SheetPrinter.h"
+#include "window/ChannelDigitKeys.h"
+#include "window/JumperHints.h"
+#include "window/ShownSettings.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "app/AddressRow.h"
-#include "app/CardWindow.h"
-#include "app/OneOfRow.h"
 #include "cards/qx7700/TMainFormFields.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
@@ -10,6 +7,9 @@
 #include "platform/TLabel.h"
 #include "platform/TMainMenu.h"
 #include "setupctrls/SetupCtrls.h"
+#include "window/AddressRow.h"
+#include "window/CardWindow.h"
+#include "window/OneOfRow.h"
 
 #include <functional>
 #include <vector>

@@ -223,7 +223,7 @@ QByteArray TheCardSource(const CardFacts& facts)
         reserved += QByteArray(reserved.isEmpty() ? "" : ", ") + "{" + QByteArray::number(channel.channel)
             + ", QStringLiteral(" + Literal(channel.use) + ")}";
     return "// Written by cardsource from the card's card.json as the program is built.\n"
-           "#include \"app/CardFacts.h\"\n"
+           "#include \"jumpers/CardFacts.h\"\n"
            "\n"
            "const CardFacts& TheCard()\n"
            "{\n"
