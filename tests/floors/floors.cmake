@@ -1,6 +1,7 @@
 # The floors of the source, checked: each generic folder includes only from the floors below it
 # and no header of a card's folder, no generic library links a card's target, and no target
-# reaches itself through what it links.
+# reaches itself through what it links; the tests of platform/, the kit and the description's
+# reader link nothing of the program above them, nor a card.
 # A program is where the floors meet: the card's program links the generic library and the card.
 # cmake -DSOURCE=top -DGRAPH=link-graph.txt -P floors.cmake
 
@@ -93,6 +94,14 @@ foreach(target IN LISTS targets)
     foreach(linked IN LISTS reached)
       if(folder_${linked} MATCHES "^cards/")
         list(APPEND faults "${target} (${folder_${target}}) links the card's ${linked}")
+      endif()
+    endforeach()
+  endif()
+  # The tests of the floors below the generic program test them without a card.
+  if(folder_${target} MATCHES "^tests/(platform|kit|description)$")
+    foreach(linked IN LISTS reached)
+      if(folder_${linked} MATCHES "^cards/" OR folder_${linked} MATCHES "^(jumpers|ports|answers|cli|window|sheet|app)$")
+        list(APPEND faults "${target} (${folder_${target}}) links ${linked}, above the floor it tests")
       endif()
     endforeach()
   endif()

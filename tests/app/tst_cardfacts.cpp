@@ -1,5 +1,5 @@
 #include "description/DescriptionFile.h"
-#include "tests/TestMain.h"
+#include "tests/CoreTestMain.h"
 #include "tools/cardfacts/CardFile.h"
 #include "tools/cardfacts/WindowSource.h"
 
@@ -206,5 +206,5 @@ private slots:
     }
 };
 
-QX_TEST_MAIN(TestCardFacts)
+QX_CORE_TEST_MAIN(TestCardFacts)
 #include "tst_cardfacts.moc"

@@ -1,8 +1,8 @@
 #include "jumpers/MessageText.h"
+#include "tests/CoreTestMain.h"
 #include "tests/IoportsFixture.h"
 #include "tests/PdfTools.h"
 #include "tests/SmallTmpfs.h"
-#include "tests/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -881,5 +881,5 @@ private slots:
     }
 };
 
-QX_TEST_MAIN(TestCommandLine)
+QX_CORE_TEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

@@ -1,4 +1,4 @@
-#include "tests/TestMain.h"
+#include "tests/CoreTestMain.h"
 
 #include <QFile>
 #include <QProcess>
@@ -94,5 +94,5 @@ private:
     QString lone_;
 };
 
-QX_TEST_MAIN(TestWindowModule)
+QX_CORE_TEST_MAIN(TestWindowModule)
 #include "tst_windowmodule.moc"
