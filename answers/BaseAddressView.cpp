@@ -12,19 +12,19 @@ namespace {
 const QString kNoAddressLine = QStringLiteral("Not an address: the jumpers show the last one");
 
 // Why the card takes another address than the one typed; empty when it takes the one typed.
-QString ActualNoteTip(const DecodedBaseAddress& decoded)
+QString ActualNoteTip(const CardFacts& card, const DecodedBaseAddress& decoded)
 {
     if (decoded.feedback.isEmpty())
         return {};
     const QString decodedBits = QStringLiteral("The card decodes address bits %1 to %2 only, so it takes multiples of %3 from 0 to %4")
-                                    .arg(TheCard().LowestBaseAddressBit())
-                                    .arg(TheCard().HighestBaseAddressBit())
-                                    .arg(TheCard().PortCount())
-                                    .arg(Hex(TheCard().HighestBase()));
+                                    .arg(card.LowestBaseAddressBit())
+                                    .arg(card.HighestBaseAddressBit())
+                                    .arg(card.PortCount())
+                                    .arg(Hex(card.HighestBase()));
     if (decoded.value == decoded.address)
         return decodedBits + QStringLiteral("; %1 is one of them.").arg(Hex(decoded.address));
     // Beyond the highest decoded bit, an address wraps around to the start.
-    if (decoded.value >= 1u << (TheCard().HighestBaseAddressBit() + 1))
+    if (decoded.value >= 1u << (card.HighestBaseAddressBit() + 1))
         return decodedBits + QStringLiteral(", and %1 wraps to %2.").arg(Hex(decoded.value), Hex(decoded.address));
     return decodedBits + QStringLiteral(", and %1 is set as %2.").arg(Hex(decoded.value), Hex(decoded.address));
 }
@@ -60,7 +60,7 @@ QString CheckedSentence(const MachinePortClaims& machine)
 }
 
 // Short enough for the panel, which has room for a line of a file name and two of free addresses.
-void SetPortsLines(BaseAddressView& view, const std::vector<PortRange>& known, const MachinePortClaims& machine)
+void SetPortsLines(const CardFacts& card, BaseAddressView& view, const std::vector<PortRange>& known, const MachinePortClaims& machine)
 {
     QStringList tip;
     if (!machine.otherMachine.isEmpty()) {
@@ -68,7 +68,7 @@ void SetPortsLines(BaseAddressView& view, const std::vector<PortRange>& known, c
         tip.append(view.checkedSentence + u'.');
     }
     if (!view.overlaps.empty()) {
-        const std::vector<quint32> free = FreeBaseAddresses(known);
+        const std::vector<quint32> free = FreeBaseAddresses(card, known);
         const QString sides = NearestFreeSides(view.decoded->address, free);
         view.freeLine = sides.isEmpty() ? QStringLiteral("No address is free") : QStringLiteral("Free: ") + sides;
         const QString nearest = NearestFreeLine(view.decoded->address, free);
@@ -80,12 +80,12 @@ void SetPortsLines(BaseAddressView& view, const std::vector<PortRange>& known, c
 // The overlap and, when there is one, the nearest free addresses; then, whatever the address,
 // why the machine's own ports could not be checked, if they could not. Empty when there is
 // nothing to say.
-QString PortsTip(const BaseAddressView& view, const std::vector<PortRange>& known, const MachinePortClaims& machine)
+QString PortsTip(const CardFacts& card, const BaseAddressView& view, const std::vector<PortRange>& known, const MachinePortClaims& machine)
 {
     QStringList lines;
     if (!view.overlapSentence.isEmpty()) {
         lines.append(view.overlapSentence);
-        lines.append(NearestFreeLine(view.decoded->address, FreeBaseAddresses(known)));
+        lines.append(NearestFreeLine(view.decoded->address, FreeBaseAddresses(card, known)));
     }
     for (const QString& notice : {machine.refusal, machine.notice}) {
         if (!notice.isEmpty())
@@ -107,27 +107,27 @@ QString OverlapLine(const std::vector<PortRange>& overlaps)
 
 } // namespace
 
-BaseAddressView ViewBaseAddress(const QString& text, const MachinePortClaims& machine)
+BaseAddressView ViewBaseAddress(const CardFacts& card, const QString& text, const MachinePortClaims& machine)
 {
-    if (const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(text))
-        return ViewDecodedAddress(*decoded, machine);
+    if (const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(card, text))
+        return ViewDecodedAddress(card, *decoded, machine);
     BaseAddressView view;
-    view.boxTip = AddressProblem(text, HexPrefix::Refused);
+    view.boxTip = AddressProblem(card, text, HexPrefix::Refused);
     view.overlap = {kNoAddressLine, view.boxTip};
     return view;
 }
 
-BaseAddressView ViewDecodedAddress(const DecodedBaseAddress& decoded, const MachinePortClaims& machine)
+BaseAddressView ViewDecodedAddress(const CardFacts& card, const DecodedBaseAddress& decoded, const MachinePortClaims& machine)
 {
     const std::vector<PortRange> known = KnownPortRanges(machine.claimed);
     BaseAddressView view;
     view.decoded = decoded;
-    view.actual = {decoded.feedback, ActualNoteTip(decoded)};
-    view.overlaps = OverlappingPortRanges(decoded.address, known);
-    view.overlapSentence = PortOverlapSentence(decoded.address, view.overlaps);
-    view.boxTip = PortsTip(view, known, machine);
+    view.actual = {decoded.feedback, ActualNoteTip(card, decoded)};
+    view.overlaps = OverlappingPortRanges(card, decoded.address, known);
+    view.overlapSentence = PortOverlapSentence(card, decoded.address, view.overlaps);
+    view.boxTip = PortsTip(card, view, known, machine);
     view.overlap = {OverlapLine(view.overlaps), view.boxTip};
     view.checkedSentence = CheckedSentence(machine);
-    SetPortsLines(view, known, machine);
+    SetPortsLines(card, view, known, machine);
     return view;
 }

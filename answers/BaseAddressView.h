@@ -46,7 +46,7 @@ struct BaseAddressView {
 };
 
 // The view of the base-address box holding text, on a machine that claims machine's ports.
-BaseAddressView ViewBaseAddress(const QString& text, const MachinePortClaims& machine);
+BaseAddressView ViewBaseAddress(const CardFacts& card, const QString& text, const MachinePortClaims& machine);
 // The view of an address decoded already: the command line decodes its value before it reads
 // any port claims.
-BaseAddressView ViewDecodedAddress(const DecodedBaseAddress& decoded, const MachinePortClaims& machine);
+BaseAddressView ViewDecodedAddress(const CardFacts& card, const DecodedBaseAddress& decoded, const MachinePortClaims& machine);

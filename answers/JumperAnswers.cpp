@@ -50,7 +50,7 @@ void AddLine(JumperAnswer& answer, const QString& line)
 
 // After the lines that answer the question, what the window would add: the "Actual:" note, then
 // any overlap with ports known to be in use. The JSON carries the whole answer.
-void AddAddressNotes(JumperAnswer& answer, const BaseAddressView& view)
+void AddAddressNotes(JumperAnswer& answer, const CardFacts& card, const BaseAddressView& view)
 {
     const DecodedBaseAddress& decoded = *view.decoded;
     AddLine(answer, view.actual.caption);
@@ -66,7 +66,7 @@ void AddAddressNotes(JumperAnswer& answer, const BaseAddressView& view)
         });
     }
     answer.json.insert(QStringLiteral("address"), Hex(decoded.address));
-    answer.json.insert(QStringLiteral("jumpers"), JumperObject(TheCard().baseJumpers, decoded.closed));
+    answer.json.insert(QStringLiteral("jumpers"), JumperObject(card.baseJumpers, decoded.closed));
     answer.json.insert(QStringLiteral("feedback"), view.actual.caption);
     answer.json.insert(QStringLiteral("overlaps"), ranges);
     answer.json.insert(QStringLiteral("warning"), view.overlapSentence);
@@ -74,55 +74,55 @@ void AddAddressNotes(JumperAnswer& answer, const BaseAddressView& view)
 
 } // namespace
 
-JumperAnswer AddressAnswer(const BaseAddressView& view)
+JumperAnswer AddressAnswer(const CardFacts& card, const BaseAddressView& view)
 {
     JumperAnswer answer;
-    answer.text = JumperLines(TheCard().baseJumpers, view.decoded->closed);
-    AddAddressNotes(answer, view);
+    answer.text = JumperLines(card.baseJumpers, view.decoded->closed);
+    AddAddressNotes(answer, card, view);
     return answer;
 }
 
-JumperAnswer JumpersAnswer(const BaseAddressView& view)
+JumperAnswer JumpersAnswer(const CardFacts& card, const BaseAddressView& view)
 {
     JumperAnswer answer;
     answer.text = QStringLiteral("Base address: %1\n").arg(Hex(view.decoded->address));
-    AddAddressNotes(answer, view);
+    AddAddressNotes(answer, card, view);
     return answer;
 }
 
-JumperAnswer FreeAnswer(const std::vector<quint32>& free)
+JumperAnswer FreeAnswer(const CardFacts& card, const std::vector<quint32>& free)
 {
     QJsonArray addresses;
     for (quint32 base : free)
         addresses.append(Hex(base));
     QJsonArray runs;
-    for (const AddressRun& run : AddressRuns(free))
+    for (const AddressRun& run : AddressRuns(card, free))
         runs.append(QJsonObject{{QStringLiteral("first"), Hex(run.first)}, {QStringLiteral("last"), Hex(run.last)}});
     JumperAnswer answer;
-    answer.text = QStringLiteral("Free base addresses: %1\n").arg(FreeAddressRuns(free));
+    answer.text = QStringLiteral("Free base addresses: %1\n").arg(FreeAddressRuns(card, free));
     answer.json.insert(QStringLiteral("free"), addresses);
     answer.json.insert(QStringLiteral("runs"), runs);
     return answer;
 }
 
-QString ChannelReservation(int channel)
+QString OneOfReservation(const OneOfFacts& row, int number)
 {
-    for (const ReservedChannel& reserved : TheCard().reservedChannels) {
-        if (reserved.channel == channel)
-            return QStringLiteral("channel %1 is reserved for %2").arg(channel).arg(reserved.use);
+    for (const ReservedEntry& reserved : row.reserved) {
+        if (reserved.number == number)
+            return QStringLiteral("%1 %2 is reserved for %3").arg(row.option).arg(number).arg(reserved.use);
     }
     return {};
 }
 
-JumperAnswer ChannelAnswer(int channel)
+JumperAnswer OneOfAnswer(const OneOfFacts& row, int number)
 {
-    const ChannelJumperArray closed = ChannelJumperStates(channel);
-    const QString reservation = ChannelReservation(channel);
+    const OneOfJumperStates closed = OneOfStates(row, number);
+    const QString reservation = OneOfReservation(row, number);
     JumperAnswer answer;
-    answer.text = JumperLines(TheCard().channelJumpers, closed);
+    answer.text = JumperLines(row.jumpers, closed);
     AddLine(answer, reservation);
-    answer.json.insert(QStringLiteral("channel"), channel);
-    answer.json.insert(QStringLiteral("jumpers"), JumperObject(TheCard().channelJumpers, closed));
+    answer.json.insert(row.option, number);
+    answer.json.insert(QStringLiteral("jumpers"), JumperObject(row.jumpers, closed));
     answer.json.insert(QStringLiteral("reserved"), !reservation.isEmpty());
     answer.json.insert(QStringLiteral("warning"), reservation);
     return answer;

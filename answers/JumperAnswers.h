@@ -28,14 +28,15 @@ QString JumperNames(const JumperRow& row);
 QString JumperLines(const JumperRow& row, const std::vector<bool>& closed);
 
 // The base jumpers for an address typed as in the window's box, and the known ranges it overlaps.
-JumperAnswer AddressAnswer(const BaseAddressView& view);
+JumperAnswer AddressAnswer(const CardFacts& card, const BaseAddressView& view);
 // The address that a set of fitted base jumpers gives, as the window's box would show it.
-JumperAnswer JumpersAnswer(const BaseAddressView& view);
+JumperAnswer JumpersAnswer(const CardFacts& card, const BaseAddressView& view);
 // The base addresses whose ports overlap none of the known ranges, in ascending order: as runs in
 // the text, and in the JSON both as runs and one by one.
-JumperAnswer FreeAnswer(const std::vector<quint32>& free);
-// "channel 7 is reserved for the card's temperature sensor", for a channel the card takes
-// itself (its facts' reserved channels); empty for any other.
-QString ChannelReservation(int channel);
-// channel is one of the channel row's. A reserved channel is answered all the same, with its reservation as a warning.
-JumperAnswer ChannelAnswer(int channel);
+JumperAnswer FreeAnswer(const CardFacts& card, const std::vector<quint32>& free);
+// "channel 7 is reserved for the card's temperature sensor", for an entry the card takes itself
+// (one of its row's reserved ones), named by the row's option word; empty for any other.
+QString OneOfReservation(const OneOfFacts& row, int number);
+// number is one the row holds. A reserved entry is answered all the same, with its reservation
+// as a warning; the JSON names the entry by the row's option: {"channel": 7, ...}.
+JumperAnswer OneOfAnswer(const OneOfFacts& row, int number);

@@ -2,6 +2,7 @@
 
 #include "app/WindowModule.h"
 #include "cli/CommandLineOptions.h"
+#include "jumpers/CardFacts.h"
 
 #include <climits>
 #include <cstdio>
@@ -37,7 +38,7 @@ void* WindowFunction(const char* name)
     if (void* function = module ? dlsym(module, name) : nullptr)
         return function;
     const char* reason = dlerror();
-    std::fprintf(stderr, "%s: the program's window is missing (%s); install the program again\n", qPrintable(kProgram),
+    std::fprintf(stderr, "%s: the program's window is missing (%s); install the program again\n", qPrintable(TheCard().program),
                  reason ? reason : "/proc/self/exe cannot be read");
     std::exit(1);
 }

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     if (!split.own.isEmpty())
         return RunCommandLine(argc, argv, split.own);
 
-    const PlatformChoice choice = ChoosePlatform(QProcessEnvironment::systemEnvironment(), split.qt, ThisMachinesDisplays());
+    const PlatformChoice choice = ChoosePlatform(TheCard(), QProcessEnvironment::systemEnvironment(), split.qt, ThisMachinesDisplays());
     if (!choice.notice.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(choice.notice));
     if (!choice.hasDisplay)

@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-int BadInput(const UsageError& error)
+int BadInput(const CardFacts& card, const UsageError& error)
 {
-    QTextStream(stderr) << kProgram << QStringLiteral(": ") << error.message << u'\n';
+    QTextStream(stderr) << card.program << QStringLiteral(": ") << error.message << u'\n';
     return kBadInput;
 }
 
@@ -23,23 +23,24 @@ int RunCommandLine(int argc, char* argv[], const QStringList& arguments)
 {
     // Parsed before the application exists, so that the application is chosen by what the
     // parser found, whatever form each option was given in.
-    const Options options;
+    const CardFacts& card = TheCard();
+    const Options options(card);
     QCommandLineParser parser;
     AddOptions(parser, options);
-    const QString program = argc > 0 ? QString::fromLocal8Bit(argv[0]) : kProgram;
+    const QString program = argc > 0 ? QString::fromLocal8Bit(argv[0]) : card.program;
     try {
         ParseArguments(parser, options, program, arguments);
     } catch (const UsageError& error) {
-        return BadInput(error);
+        return BadInput(card, error);
     }
     // Neither application a run from the command line makes needs a display (SheetCommand.h).
     const std::unique_ptr<QCoreApplication> application = CommandLineApplication(argv[0], parser.isSet(options.sheet));
-    QCoreApplication::setApplicationName(kProgram);
+    QCoreApplication::setApplicationName(card.program);
     QCoreApplication::setApplicationVersion(QStringLiteral(QX_VERSION));
     try {
         QTextStream(stdout) << CommandLineOutput(parser, options);
         return 0;
     } catch (const UsageError& error) {
-        return BadInput(error);
+        return BadInput(card, error);
     }
 }

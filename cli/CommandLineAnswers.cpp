@@ -32,7 +32,7 @@ MachinePortClaims MachineClaims(const QCommandLineParser& parser, const Options&
 {
     const bool named = parser.isSet(options.ioports);
     const QString path = named ? parser.value(options.ioports) : QString::fromLatin1(kKernelIoports);
-    const MachinePortClaims machine = ReadIoportsFile(path);
+    const MachinePortClaims machine = ReadIoportsFile(options.card, path);
     const QString advice = QStringLiteral("; give a copy of /proc/ioports of the card's machine, made as root");
     if (named && !machine.unreadable.isEmpty())
         throw UsageError{QStringLiteral("--ioports %1 cannot be read: %2").arg(Quoted(path), machine.unreadable) + advice};
@@ -41,7 +41,7 @@ MachinePortClaims MachineClaims(const QCommandLineParser& parser, const Options&
     QTextStream error(stderr);
     for (const QString& line : machine.warnings + QStringList{machine.notice}) {
         if (!line.isEmpty())
-            error << kProgram << QStringLiteral(": ") << line << u'\n';
+            error << options.card.program << QStringLiteral(": ") << line << u'\n';
     }
     return machine;
 }
@@ -57,19 +57,21 @@ Question CheckedQuestion(const QCommandLineOption& option, const QCommandLinePar
 {
     const QString name = option.names().first();
     const QString value = parser.value(option);
+    const CardFacts& card = options.card;
     if (&option == &options.address) {
-        return {name, true,
-                [decoded = ParseAddress(value)](const auto& machine) { return AddressAnswer(ViewDecodedAddress(decoded, machine)); }};
+        return {name, true, [&card, decoded = ParseAddress(card, value)](const auto& machine) {
+                    return AddressAnswer(card, ViewDecodedAddress(card, decoded, machine));
+                }};
     }
     if (&option == &options.jumpers) {
         // As in the window, the fitted jumpers give the box's text, whose change decodes it.
-        return {name, true, [text = EncodeBaseAddress(ParseFittedJumpers(value))](const auto& machine) {
-                    return JumpersAnswer(ViewBaseAddress(text, machine));
+        return {name, true, [&card, text = EncodeBaseAddress(card, ParseFittedJumpers(card, value))](const auto& machine) {
+                    return JumpersAnswer(card, ViewBaseAddress(card, text, machine));
                 }};
     }
-    if (&option == &options.channel)
-        return {name, false, [channel = ParseChannel(value)](const auto&) { return ChannelAnswer(channel); }};
-    return {name, true, [](const auto& machine) { return FreeAnswer(FreeBaseAddresses(KnownPortRanges(machine.claimed))); }};
+    if (const OneOfFacts* row = options.RowAskedBy(option))
+        return {name, false, [row, number = ParseOneOfNumber(*row, value)](const auto&) { return OneOfAnswer(*row, number); }};
+    return {name, true, [&card](const auto& machine) { return FreeAnswer(card, FreeBaseAddresses(card, KnownPortRanges(machine.claimed))); }};
 }
 
 // Each answer in turn, a blank line between them; as JSON, one question's object, or for several
@@ -101,20 +103,29 @@ QString Answers(const QCommandLineParser& parser, const Options& options)
 
 QString Sheet(const QCommandLineParser& parser, const Options& options)
 {
+    std::vector<const QCommandLineOption*> taken{&options.address};
+    for (const QCommandLineOption& option : options.oneOf)
+        taken.push_back(&option);
+    taken.push_back(&options.ioports);
     for (const QCommandLineOption* other : {&options.jumpers, &options.freeAddresses, &options.json}) {
         if (parser.isSet(*other)) {
-            throw UsageError{QStringLiteral("--sheet takes only --address, --channel and --ioports; ask for --%1 "
-                                            "apart, without --sheet")
-                                 .arg(other->names().last())};
+            throw UsageError{QStringLiteral("--sheet takes only %1; ask for --%2 apart, without --sheet")
+                                 .arg(Listed(Named(taken)), other->names().last())};
         }
     }
     // The sheet shows the address as the window's box would hold it, without the prefix.
     QString address;
     if (parser.isSet(options.address)) {
-        ParseAddress(parser.value(options.address));
+        ParseAddress(options.card, parser.value(options.address));
         address = WithoutHexPrefix(parser.value(options.address)).toString();
     }
-    const int channel = parser.isSet(options.channel) ? ParseChannel(parser.value(options.channel)) : -1;
+    // Every row's number is checked; the sheet's window is told the first row's.
+    std::vector<int> numbers;
+    for (const QCommandLineOption& option : options.oneOf) {
+        const OneOfFacts& row = *options.RowAskedBy(option);
+        numbers.push_back(parser.isSet(option) ? ParseOneOfNumber(row, parser.value(option)) : OneOfFacts::kNoEntry);
+    }
+    const int channel = numbers.empty() ? OneOfFacts::kNoEntry : numbers.front();
     const QString file = parser.value(options.sheet);
     // As compressors do: a PDF is bytes no terminal shows, and a person meant a file or a pipe.
     if (file == u"-" && ::isatty(STDOUT_FILENO)) {
@@ -132,12 +143,12 @@ QString Sheet(const QCommandLineParser& parser, const Options& options)
 }
 
 // Qt's help, named as the program is installed rather than by the path it was started from.
-QString Help(const QCommandLineParser& parser)
+QString Help(const QCommandLineParser& parser, const CardFacts& card)
 {
     QString help = parser.helpText();
     const QString usage = QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
     if (help.startsWith(usage))
-        help.replace(0, usage.size(), QStringLiteral("Usage: ") + kProgram);
+        help.replace(0, usage.size(), QStringLiteral("Usage: ") + card.program);
     return help + kExitStatuses;
 }
 
@@ -146,9 +157,9 @@ QString Help(const QCommandLineParser& parser)
 QString CommandLineOutput(const QCommandLineParser& parser, const Options& options)
 {
     if (parser.isSet(options.help))
-        return Help(parser);
+        return Help(parser, options.card);
     if (parser.isSet(options.version))
-        return kProgram + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        return options.card.program + u' ' + QCoreApplication::applicationVersion() + u'\n';
     RefuseRepeatedOptions(parser, options);
     if (parser.isSet(options.sheet))
         return Sheet(parser, options);

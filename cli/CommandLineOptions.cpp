@@ -10,17 +10,28 @@
 
 namespace {
 
-// The channels the card can be set to: "0 to 7".
-QString ChannelNumbers()
+// The entries the row can be set to: "0 to 7".
+QString RowNumbers(const OneOfFacts& row)
 {
-    return QStringLiteral("0 to %1").arg(TheCard().channelJumpers.count - 1);
+    return QStringLiteral("%1 to %2").arg(row.FirstNumber()).arg(row.LastNumber());
 }
 
-// "a", "a and b", "a, b and c"
-QString Listed(QStringList items)
+// The row's title inside a sentence: "A/D channel" as it is, "Interrupt" as "interrupt". A title
+// that starts with an abbreviation keeps its capitals.
+QString TitleInSentence(const QString& title)
 {
-    const QString last = items.takeLast();
-    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    if (title.size() > 1 && title[0].isUpper() && title[1].isLower())
+        return title.front().toLower() + title.sliced(1);
+    return title;
+}
+
+// "an A/D channel", "an interrupt", "a timer": an abbreviation is read letter by letter, and the
+// names of A, E, F, H, I, L, M, N, O, R, S and X start with a vowel.
+QString WithArticle(const QString& words)
+{
+    const bool spelt = words.size() > 1 && !words[1].isLower();
+    const QString vowelSounds = spelt ? QStringLiteral("AEFHILMNORSX") : QStringLiteral("AEIOUaeiou");
+    return (vowelSounds.contains(words.front()) ? QStringLiteral("an ") : QStringLiteral("a ")) + words;
 }
 
 // "--address HEX", "--free"
@@ -40,10 +51,10 @@ QString AcceptedOptions(const Options& options)
 }
 
 // "A3".."A9" in any letter case gives 0..6, the jumper's place in its row.
-std::optional<int> BaseJumperIndex(const QString& name)
+std::optional<int> BaseJumperIndex(const JumperRow& row, const QString& name)
 {
-    for (int index = 0; index < TheCard().baseJumpers.count; ++index) {
-        if (name.compare(JumperName(TheCard().baseJumpers, index), Qt::CaseInsensitive) == 0)
+    for (int index = 0; index < row.count; ++index) {
+        if (name.compare(JumperName(row, index), Qt::CaseInsensitive) == 0)
             return index;
     }
     return std::nullopt;
@@ -115,44 +126,106 @@ QString ParseFault(const QCommandLineParser& parser, const Options& options, con
     return parser.errorText();
 }
 
+QCommandLineOption OneOfOption(const OneOfFacts& row)
+{
+    return QCommandLineOption(row.option,
+                              QStringLiteral("Shows which of the jumpers %1 to fit for the %2 <number>, %3.")
+                                  .arg(JumperNames(row.jumpers), TitleInSentence(row.title), RowNumbers(row)),
+                              QStringLiteral("number"));
+}
+
+std::vector<QCommandLineOption> OneOfOptions(const CardFacts& card)
+{
+    std::vector<QCommandLineOption> options;
+    for (const OneOfFacts& row : card.oneOfRows)
+        options.push_back(OneOfOption(row));
+    return options;
+}
+
+// "--address and --channel": what a settings sheet is written for.
+QString SheetQuestions(const CardFacts& card)
+{
+    QStringList names{QStringLiteral("--address")};
+    for (const OneOfFacts& row : card.oneOfRows)
+        names.append(QStringLiteral("--") + row.option);
+    return Listed(names);
+}
+
 } // namespace
 
-Options::Options()
-    : help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."))
+QString Listed(QStringList items, const QString& lastWord)
+{
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + u' ' + lastWord + u' ' + last;
+}
+
+QStringList Named(const std::vector<const QCommandLineOption*>& options)
+{
+    QStringList names;
+    for (const QCommandLineOption* option : options)
+        names.append(QStringLiteral("--") + option->names().last());
+    return names;
+}
+
+Options::Options(const CardFacts& card)
+    : card(card)
+    , help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."))
     , version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version."))
     , address(QStringLiteral("address"),
               QStringLiteral("Shows which of the jumpers %1 to fit for the base address <hex>, such as %2 or 0x%2, "
                              "and the address the card takes instead when it cannot take that one; warns when its "
                              "ports are commonly in use or claimed in this machine's /proc/ioports or the --ioports "
                              "listing.")
-                  .arg(JumperNames(TheCard().baseJumpers), ExampleAddress(TheCard())),
+                  .arg(JumperNames(card.baseJumpers), ExampleAddress(card)),
               QStringLiteral("hex"))
     , jumpers(QStringLiteral("jumpers"),
               QStringLiteral("Shows the base address that the fitted jumpers <list> give: names from %1 in any "
                              "letter case, separated by commas, such as %2; an empty list means none is fitted.")
-                  .arg(JumperNames(TheCard().baseJumpers), ExampleJumperList(TheCard().baseJumpers)),
+                  .arg(JumperNames(card.baseJumpers), ExampleJumperList(card.baseJumpers)),
               QStringLiteral("list"))
-    , channel(QStringLiteral("channel"),
-              QStringLiteral("Shows which of the jumpers %1 to fit for the A/D channel <number>, %2.")
-                  .arg(JumperNames(TheCard().channelJumpers), ChannelNumbers()),
-              QStringLiteral("number"))
+    , oneOf(OneOfOptions(card))
     , freeAddresses(QStringLiteral("free"),
                     QStringLiteral("Lists the base addresses the card can take whose %1 ports overlap no port "
                                    "commonly in use and none claimed in this machine's /proc/ioports or the "
                                    "--ioports listing.")
-                        .arg(TheCard().PortCount()))
+                        .arg(card.PortCount()))
     , ioports(QStringLiteral("ioports"),
               QStringLiteral("Reads the ports claimed on the card's machine from <file>, a copy of its /proc/ioports "
                              "made as root, instead of this machine's /proc/ioports."),
               QStringLiteral("file"))
     , json(QStringLiteral("json"), QStringLiteral("Gives the answer as JSON, for scripts."))
     , sheet(QStringLiteral("sheet"),
-            QStringLiteral("Writes a one-page PDF settings sheet to <file> for --address and --channel, or for the "
-                           "card's start values where they are not given, checked against --ioports or this "
-                           "machine's ports; whole or not at all, so an older file stays as it was when the sheet "
-                           "cannot be written; - for <file> is standard output, for a pipe into lp."),
+            QStringLiteral("Writes a one-page PDF settings sheet to <file> for %1, or for the card's start values "
+                           "where they are not given, checked against --ioports or this machine's ports; whole or "
+                           "not at all, so an older file stays as it was when the sheet cannot be written; - for "
+                           "<file> is standard output, for a pipe into lp.")
+                .arg(SheetQuestions(card)),
             QStringLiteral("file"))
 {
+}
+
+std::vector<const QCommandLineOption*> Options::Questions() const
+{
+    std::vector<const QCommandLineOption*> questions{&address, &jumpers};
+    for (const QCommandLineOption& option : oneOf)
+        questions.push_back(&option);
+    questions.push_back(&freeAddresses);
+    return questions;
+}
+
+std::vector<const QCommandLineOption*> Options::All() const
+{
+    std::vector<const QCommandLineOption*> all = Questions();
+    all.insert(all.end(), {&ioports, &json, &sheet, &help, &version});
+    return all;
+}
+
+const OneOfFacts* Options::RowAskedBy(const QCommandLineOption& option) const
+{
+    for (std::size_t n = 0; n < oneOf.size(); ++n)
+        if (&option == &oneOf[n])
+            return &card.oneOfRows[n];
+    return nullptr;
 }
 
 void AddOptions(QCommandLineParser& parser, const Options& options)
@@ -161,9 +234,8 @@ void AddOptions(QCommandLineParser& parser, const Options& options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Shows how to set the jumpers of the %1 card. Without options it opens its window; with "
-                       "--address, --jumpers, --channel or --free, alone or together, it answers here, without a "
-                       "window or a display.")
-            .arg(TheCard().name));
+                       "%2, alone or together, it answers here, without a window or a display.")
+            .arg(options.card.name, Listed(Named(options.Questions()), QStringLiteral("or"))));
     for (const QCommandLineOption* option : options.All())
         parser.addOption(*option);
 }
@@ -195,52 +267,52 @@ std::vector<const QCommandLineOption*> AskedQuestions(const QCommandLineParser& 
             asked.push_back(question);
     }
     if (asked.empty()) {
-        throw UsageError{
-            QStringLiteral("nothing to answer; give one or more of --address, --jumpers, --channel and --free")};
+        throw UsageError{QStringLiteral("nothing to answer; give one or more of ") + Listed(Named(options.Questions()))};
     }
     return asked;
 }
 
 // Beyond the prefix, the decision and its words are the window's own.
-DecodedBaseAddress ParseAddress(const QString& text)
+DecodedBaseAddress ParseAddress(const CardFacts& card, const QString& text)
 {
-    if (const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(WithoutHexPrefix(text)))
+    if (const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(card, WithoutHexPrefix(text)))
         return *decoded;
-    throw UsageError{QStringLiteral("--address ") + AddressProblem(text, HexPrefix::Accepted)};
+    throw UsageError{QStringLiteral("--address ") + AddressProblem(card, text, HexPrefix::Accepted)};
 }
 
 // A jumper named twice is a slip, perhaps for a neighbour, and so no answer.
-BaseJumperStates ParseFittedJumpers(const QString& list)
+BaseJumperStates ParseFittedJumpers(const CardFacts& card, const QString& list)
 {
-    BaseJumperStates closed(std::size_t(TheCard().baseJumpers.count));
+    const JumperRow& row = card.baseJumpers;
+    BaseJumperStates closed(std::size_t(row.count));
     if (list.trimmed().isEmpty())
         return closed;
     const QString accepted =
         QStringLiteral("name the fitted ones from %1, separated by commas, such as %2")
-            .arg(JumperNames(TheCard().baseJumpers), ExampleJumperList(TheCard().baseJumpers));
+            .arg(JumperNames(row), ExampleJumperList(row));
     for (const QString& item : list.split(u',')) {
         const QString name = item.trimmed();
-        const std::optional<int> index = BaseJumperIndex(name);
+        const std::optional<int> index = BaseJumperIndex(row, name);
         if (!index) {
             throw UsageError{QStringLiteral("--jumpers %1 holds %2, which is not a base-address jumper; %3")
                                  .arg(Quoted(list), Quoted(name), accepted)};
         }
         if (closed[std::size_t(*index)]) {
             throw UsageError{QStringLiteral("--jumpers %1 names %2 twice; %3, each once")
-                                 .arg(Quoted(list), Quoted(JumperName(TheCard().baseJumpers, *index)), accepted)};
+                                 .arg(Quoted(list), Quoted(JumperName(row, *index)), accepted)};
         }
         closed[std::size_t(*index)] = true;
     }
     return closed;
 }
 
-int ParseChannel(const QString& text)
+int ParseOneOfNumber(const OneOfFacts& row, const QString& text)
 {
     bool isNumber = false;
-    const int channel = text.toInt(&isNumber);
-    if (isNumber && channel >= 0 && channel < TheCard().channelJumpers.count)
-        return channel;
+    const int number = text.toInt(&isNumber);
+    if (isNumber && row.Holds(number))
+        return number;
     const QString fault = isNumber ? QStringLiteral("out of range") : QStringLiteral("not a number");
-    throw UsageError{
-        QStringLiteral("--channel %1 is %2; give an A/D channel number from %3").arg(Quoted(text), fault, ChannelNumbers())};
+    throw UsageError{QStringLiteral("--%1 %2 is %3; give %4 number from %5")
+                         .arg(row.option, Quoted(text), fault, WithArticle(TitleInSentence(row.title)), RowNumbers(row))};
 }

@@ -7,37 +7,38 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
-
-// The program as it is installed, whose name its help and its messages on standard error carry.
-inline const QString kProgram = QStringLiteral("qx7700-setup");
 
 // Thrown for bad input; its message names what was wrong and what is accepted.
 struct UsageError {
     QString message;
 };
 
-// The options of the command line, with the help text of each.
+// The options of the command line for a card, with the help text of each: one for each of its
+// one-of rows, named by the row's option (--channel NUMBER), beside those of every card. Options
+// are told apart by their place in it, so it is made once and never copied.
 struct Options {
-    Options();
+    explicit Options(const CardFacts& card);
+    Options(const Options&) = delete;
+    Options& operator=(const Options&) = delete;
 
+    const CardFacts& card;
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption address;
     QCommandLineOption jumpers;
-    QCommandLineOption channel;
+    // Option n asks about the card's one-of row n.
+    std::vector<QCommandLineOption> oneOf;
     QCommandLineOption freeAddresses;
     QCommandLineOption ioports;
     QCommandLineOption json;
     QCommandLineOption sheet;
 
     // The questions, in the order their answers are given.
-    std::array<const QCommandLineOption*, 4> Questions() const { return {&address, &jumpers, &channel, &freeAddresses}; }
-    std::array<const QCommandLineOption*, 9> All() const
-    {
-        return {&address, &jumpers, &channel, &freeAddresses, &ioports, &json, &sheet, &help, &version};
-    }
+    std::vector<const QCommandLineOption*> Questions() const;
+    std::vector<const QCommandLineOption*> All() const;
+    // The row option asks about, or null for an option of every card.
+    const OneOfFacts* RowAskedBy(const QCommandLineOption& option) const;
 };
 
 // Gives the parser every option and the program's description, as its help shows them.
@@ -52,6 +53,12 @@ void RefuseRepeatedOptions(const QCommandLineParser& parser, const Options& opti
 std::vector<const QCommandLineOption*> AskedQuestions(const QCommandLineParser& parser, const Options& options);
 
 // The values of the options, each checked; a value that is not one is a UsageError.
-DecodedBaseAddress ParseAddress(const QString& text);
-BaseJumperStates ParseFittedJumpers(const QString& list);
-int ParseChannel(const QString& text);
+DecodedBaseAddress ParseAddress(const CardFacts& card, const QString& text);
+BaseJumperStates ParseFittedJumpers(const CardFacts& card, const QString& list);
+// A number of the row's entries: "5" of channels 0 to 7.
+int ParseOneOfNumber(const OneOfFacts& row, const QString& text);
+
+// "a", "a and b", "a, b and c", or with another last word: "a, b or c".
+QString Listed(QStringList items, const QString& lastWord = QStringLiteral("and"));
+// "--address", "--channel": the options by their names alone.
+QStringList Named(const std::vector<const QCommandLineOption*>& options);

@@ -1,5 +1,7 @@
 #include "cli/PlatformChoice.h"
 
+#include "jumpers/JumperLogic.h"
+#include "jumpers/MessageText.h"
 #include "jumpers/MessageText.h"
 
 #include <QStringList>
@@ -10,13 +12,19 @@
 namespace {
 
 // What a person without a display can do: the window wants one they can see, the answers none.
-const QString kWhatToDo = QStringLiteral("start the window in a desktop session, or from one over ssh -X, or get the "
-                                         "answers without a window on the command line (qx7700-setup --address 2A8, "
-                                         "or --help)");
-const QString kNoDisplay = QStringLiteral("qx7700-setup: the window needs a display; ") + kWhatToDo;
-const QString kWaylandOnly =
-    QStringLiteral("qx7700-setup: this Wayland session has no X server (XWayland), so the compositor places the "
-                   "popups: they may not open beside the areas they explain, nor where they were left.");
+QString WhatToDo(const CardFacts& card)
+{
+    return QStringLiteral("start the window in a desktop session, or from one over ssh -X, or get the answers without "
+                          "a window on the command line (%1 --address %2, or --help)")
+        .arg(card.program, ExampleAddress(card));
+}
+
+QString WaylandOnly(const CardFacts& card)
+{
+    return card.program + QStringLiteral(": this Wayland session has no X server (XWayland), so the compositor places "
+                                         "the popups: they may not open beside the areas they explain, nor where they "
+                                         "were left.");
+}
 
 // A display the session names, and what names it: ":0" by DISPLAY, "wayland-0" by WAYLAND_DISPLAY.
 struct NamedDisplay {
@@ -28,8 +36,9 @@ struct NamedDisplay {
 // the choice comes to it.
 class Displays {
 public:
-    Displays(const QProcessEnvironment& session, const QList<QtOption>& qtOptions, const DisplayProbe& probe)
-        : session_(session)
+    Displays(const CardFacts& card, const QProcessEnvironment& session, const QList<QtOption>& qtOptions, const DisplayProbe& probe)
+        : card_(card)
+        , session_(session)
         , probe_(probe)
     {
         if (const std::optional<QString> option = QtOptionValue(qtOptions, QStringLiteral("display")))
@@ -54,8 +63,8 @@ public:
             if (display && answers.has_value() && !*answers)
                 absent.append(QStringLiteral("%1 (%2)").arg(Quoted(display->name), display->namedBy));
         if (absent.isEmpty())
-            return kNoDisplay;
-        return QStringLiteral("qx7700-setup: no display answers at %1; ").arg(absent.join(QStringLiteral(" or "))) + kWhatToDo;
+            return card_.program + QStringLiteral(": the window needs a display; ") + WhatToDo(card_);
+        return QStringLiteral("%1: no display answers at %2; ").arg(card_.program, absent.join(QStringLiteral(" or "))) + WhatToDo(card_);
     }
 
 private:
@@ -69,6 +78,7 @@ private:
         return *known;
     }
 
+    const CardFacts& card_;
     const QProcessEnvironment& session_;
     const DisplayProbe& probe_;
     std::optional<NamedDisplay> x11_;
@@ -100,9 +110,10 @@ bool CanRun(const QString& platforms, Displays& displays)
 
 } // namespace
 
-PlatformChoice ChoosePlatform(const QProcessEnvironment& session, const QList<QtOption>& qtOptions, const DisplayProbe& probe)
+PlatformChoice ChoosePlatform(const CardFacts& card, const QProcessEnvironment& session, const QList<QtOption>& qtOptions,
+                              const DisplayProbe& probe)
 {
-    Displays displays(session, qtOptions, probe);
+    Displays displays(card, session, qtOptions, probe);
     if (const QString chosen = PersonsPlatform(session, qtOptions); !chosen.isEmpty()) {
         if (CanRun(chosen, displays))
             return {};
@@ -111,6 +122,6 @@ PlatformChoice ChoosePlatform(const QProcessEnvironment& session, const QList<Qt
     if (displays.X11Answers())
         return {QStringLiteral("xcb"), QString()};
     if (displays.WaylandAnswers())
-        return {QStringLiteral("wayland"), kWaylandOnly};
+        return {QStringLiteral("wayland"), WaylandOnly(card)};
     return {QString(), displays.Absence(), false};
 }

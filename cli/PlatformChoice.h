@@ -1,7 +1,10 @@
 #pragma once
 
 #include "cli/DisplayProbe.h"
+#include "cli/DisplayProbe.h"
 #include "cli/QtOptions.h"
+#include "cli/QtOptions.h"
+#include "jumpers/CardFacts.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -18,5 +21,6 @@ struct PlatformChoice {
 // (QT_QPA_PLATFORM, -platform) the window runs on X wherever there is one, and natively on
 // Wayland, saying what that costs, only where there is not. A display is there when the probe
 // finds it answering, not merely named: a display named and absent is said in one line, as
-// having none is, where Qt would abort.
-PlatformChoice ChoosePlatform(const QProcessEnvironment& session, const QList<QtOption>& qtOptions, const DisplayProbe& probe);
+// having none is, where Qt would abort. The notices name the card's program.
+PlatformChoice ChoosePlatform(const CardFacts& card, const QProcessEnvironment& session, const QList<QtOption>& qtOptions,
+                              const DisplayProbe& probe);

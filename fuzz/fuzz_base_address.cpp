@@ -19,20 +19,20 @@ bool IsAsciiHexDigit(QChar c)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(text);
+    const CardFacts& card = TheCard();
+    const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(card, text);
     if (!decoded)
         return 0;
     FUZZ_REQUIRE(std::all_of(text.begin(), text.end(), IsAsciiHexDigit));
-    const CardFacts& card = TheCard();
     FUZZ_REQUIRE((decoded->address & ~card.BaseAddressMask()) == 0);
     for (int i = 0; i < card.baseJumpers.count; ++i)
         FUZZ_REQUIRE(decoded->closed[std::size_t(i)] == !(decoded->address & (1u << (card.LowestBaseAddressBit() + i))));
 
     // What the jumpers say, written back into the box, names the same address.
-    const QString written = EncodeBaseAddress(decoded->closed);
+    const QString written = EncodeBaseAddress(card, decoded->closed);
     FUZZ_REQUIRE(written == QString::number(decoded->address, 16).toUpper());
     FUZZ_REQUIRE(decoded->feedback.isEmpty() || decoded->feedback == QStringLiteral("Actual: ") + written);
-    const std::optional<DecodedBaseAddress> again = DecodeBaseAddress(written);
+    const std::optional<DecodedBaseAddress> again = DecodeBaseAddress(card, written);
     FUZZ_REQUIRE(again && again->address == decoded->address && again->closed == decoded->closed);
     return 0;
 }

@@ -17,11 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const QString claimedIn = QStringLiteral("the input");
-    const IoportsListing listing = ReadIoportsListing(*text, claimedIn);
+    const CardFacts& card = TheCard();
+    const IoportsListing listing = ReadIoportsListing(card, *text, claimedIn);
 
     for (const PortRange& range : listing.claimed) {
         FUZZ_REQUIRE(range.claimedIn == claimedIn);
-        FUZZ_REQUIRE(range.first <= range.last && range.first <= TheCard().HighestPort());
+        FUZZ_REQUIRE(range.first <= range.last && range.first <= card.HighestPort());
         FUZZ_REQUIRE(!range.name.trimmed().isEmpty() && !range.name.contains(u'\n'));
         FUZZ_REQUIRE(!range.name.startsWith(QStringLiteral("PCI Bus ")));
     }
@@ -32,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(listing.ignoredLines.size() <= lines);
 
     // A final newline ends the last line; it is no line of its own.
-    const IoportsListing ended = ReadIoportsListing(*text + u'\n', claimedIn);
+    const IoportsListing ended = ReadIoportsListing(card, *text + u'\n', claimedIn);
     FUZZ_REQUIRE(ended.claimed.size() == listing.claimed.size() && ended.ignoredLines == listing.ignoredLines);
 
-    const std::vector<quint32> commonFree = FreeBaseAddresses(CommonPortRanges());
-    for (quint32 base : FreeBaseAddresses(KnownPortRanges(listing.claimed)))
+    const std::vector<quint32> commonFree = FreeBaseAddresses(card, CommonPortRanges());
+    for (quint32 base : FreeBaseAddresses(card, KnownPortRanges(listing.claimed)))
         FUZZ_REQUIRE(std::find(commonFree.begin(), commonFree.end(), base) != commonFree.end());
     return 0;
 }

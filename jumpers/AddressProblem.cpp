@@ -13,7 +13,7 @@ QStringView WithoutHexPrefix(QStringView text)
 }
 
 // The decision is DecodeBaseAddress's; this only names what was wrong with a rejected text.
-QString AddressProblem(const QString& text, HexPrefix prefix)
+QString AddressProblem(const CardFacts& card, const QString& text, HexPrefix prefix)
 {
     const QStringView digits = prefix == HexPrefix::Accepted ? WithoutHexPrefix(text) : QStringView(text);
     const char* fault = "is too long";
@@ -27,5 +27,5 @@ QString AddressProblem(const QString& text, HexPrefix prefix)
         prefix == HexPrefix::Accepted ? QStringLiteral("optionally after 0x, no sign") : QStringLiteral("no prefix or sign");
     return QStringLiteral("%1 %2; give the base address in hexadecimal: digits 0-9 and A-F, %3, at most 8 digits "
                           "after any leading zeros, such as %4")
-        .arg(Quoted(text), QLatin1String(fault), prefixRule, ExampleAddress(TheCard()));
+        .arg(Quoted(text), QLatin1String(fault), prefixRule, ExampleAddress(card));
 }

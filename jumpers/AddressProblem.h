@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jumpers/CardFacts.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -13,4 +15,4 @@ QStringView WithoutHexPrefix(QStringView text);
 // Why text is not a base address, and what one looks like: "\"3G0\" is not hexadecimal; give
 // the base address in hexadecimal: ...". For a text that DecodeBaseAddress rejects (after the
 // prefix, where it is accepted). The window and the command line both say it in these words.
-QString AddressProblem(const QString& text, HexPrefix prefix);
+QString AddressProblem(const CardFacts& card, const QString& text, HexPrefix prefix);

@@ -76,7 +76,7 @@ QString ExampleJumperList(const JumperRow& row)
     return names.join(u',');
 }
 
-std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text)
+std::optional<DecodedBaseAddress> DecodeBaseAddress(const CardFacts& card, QStringView text)
 {
     const std::optional<quint64> value = HexNumber(text, kMaxSignificantHexDigits);
     if (!value)
@@ -85,21 +85,21 @@ std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text)
 
     DecodedBaseAddress decoded;
     decoded.value = quint32(*value);
-    decoded.address = decoded.value & TheCard().BaseAddressMask();
+    decoded.address = decoded.value & card.BaseAddressMask();
     const QString actual = Hex(decoded.address);
     if (typed.toString().toUpper() != actual)
         decoded.feedback = QStringLiteral("Actual: ") + actual;
-    const JumperRow& row = TheCard().baseJumpers;
+    const JumperRow& row = card.baseJumpers;
     decoded.closed.resize(std::size_t(row.count));
     for (int i = 0; i < row.count; ++i)
         decoded.closed[std::size_t(i)] = (decoded.address & (1u << (row.firstNumber + i))) == 0;
     return decoded;
 }
 
-QString EncodeBaseAddress(const BaseJumperStates& closed)
+QString EncodeBaseAddress(const CardFacts& card, const BaseJumperStates& closed)
 {
     quint32 address = 0;
-    const JumperRow& row = TheCard().baseJumpers;
+    const JumperRow& row = card.baseJumpers;
     for (int i = 0; i < row.count; ++i) {
         if (!closed[std::size_t(i)])
             address |= 1u << (row.firstNumber + i);
@@ -107,10 +107,10 @@ QString EncodeBaseAddress(const BaseJumperStates& closed)
     return Hex(address);
 }
 
-ChannelJumperArray ChannelJumperStates(int itemIndex)
+OneOfJumperStates OneOfStates(const OneOfFacts& row, int number)
 {
-    ChannelJumperArray closed(std::size_t(TheCard().channelJumpers.count));
+    OneOfJumperStates closed(std::size_t(row.jumpers.count));
     for (std::size_t k = 0; k < closed.size(); ++k)
-        closed[k] = int(k) == itemIndex;
+        closed[k] = row.FirstNumber() + int(k) == number;
     return closed;
 }

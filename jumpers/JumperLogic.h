@@ -11,8 +11,9 @@
 // Index 0 is the address row's first jumper (A3), one for each of its jumpers; true means the
 // jumper is fitted.
 using BaseJumperStates = std::vector<bool>;
-// Index k is jumper CHk; true means the jumper is fitted.
-using ChannelJumperArray = std::vector<bool>;
+// Index k is a one-of row's k-th jumper (CH0 of CH0..CH7, IRQ3 of IRQ3..IRQ7); true means the
+// jumper is fitted.
+using OneOfJumperStates = std::vector<bool>;
 
 struct DecodedBaseAddress {
     quint32 value;            // the number typed, all 32 bits of it
@@ -34,7 +35,8 @@ QString ExampleAddress(const CardFacts& card);
 // Jumpers of a row, for texts that give a list as an example: its first, third and last; "A3,A5,A9".
 QString ExampleJumperList(const JumperRow& row);
 // Returns nullopt unless text is plain hexadecimal that fits in 32 bits.
-std::optional<DecodedBaseAddress> DecodeBaseAddress(QStringView text);
-QString EncodeBaseAddress(const BaseJumperStates& closed);
-// itemIndex is the selected channel, from 0, or -1 for none (every jumper open).
-ChannelJumperArray ChannelJumperStates(int itemIndex);
+std::optional<DecodedBaseAddress> DecodeBaseAddress(const CardFacts& card, QStringView text);
+QString EncodeBaseAddress(const CardFacts& card, const BaseJumperStates& closed);
+// The jumper of entry number fitted, every other open; every one open for a number the row does
+// not hold (OneOfFacts::kNoEntry).
+OneOfJumperStates OneOfStates(const OneOfFacts& row, int number);

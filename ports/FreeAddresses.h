@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-// The base addresses the card can take (multiples of 8 from 0 to 3F8) whose eight ports overlap
-// none of known, in ascending order.
-std::vector<quint32> FreeBaseAddresses(std::span<const PortRange> known);
+// The base addresses the card can take (multiples of 8 from 0 to 3F8 for eight ports from A3 to
+// A9) whose ports overlap none of known, in ascending order.
+std::vector<quint32> FreeBaseAddresses(const CardFacts& card, std::span<const PortRange> known);
 
 // Consecutive free addresses, from first to last; a single one has first equal to last.
 struct AddressRun {
@@ -17,10 +17,10 @@ struct AddressRun {
 };
 
 // free in runs of consecutive addresses, in ascending order.
-std::vector<AddressRun> AddressRuns(const std::vector<quint32>& free);
+std::vector<AddressRun> AddressRuns(const CardFacts& card, const std::vector<quint32>& free);
 
 // The runs, compactly: "100-168, 178-1E8, 1F8"; "none" for none.
-QString FreeAddressRuns(const std::vector<quint32>& free);
+QString FreeAddressRuns(const CardFacts& card, const std::vector<quint32>& free);
 
 struct NearestFreeAddresses {
     std::optional<quint32> below;

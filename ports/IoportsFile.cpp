@@ -14,7 +14,7 @@ const QString kCommonOnly = QStringLiteral("; only the ports machines commonly u
 
 } // namespace
 
-MachinePortClaims ReadIoportsFile(const QString& path)
+MachinePortClaims ReadIoportsFile(const CardFacts& card, const QString& path)
 {
     MachinePortClaims claims;
     const QString named = Quoted(path);
@@ -43,7 +43,7 @@ MachinePortClaims ReadIoportsFile(const QString& path)
         return claims;
     }
 
-    const IoportsListing listing = ReadIoportsListing(*text, claims.source);
+    const IoportsListing listing = ReadIoportsListing(card, *text, claims.source);
     claims.claimed = listing.claimed;
     for (const QString& warning : listing.ignoredLines)
         claims.warnings.append(named + QStringLiteral(": ") + warning);

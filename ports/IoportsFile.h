@@ -35,4 +35,4 @@ struct MachinePortClaims {
 };
 
 // Reads no more than kIoportsSizeLimit and one byte, so an endless device cannot hold it up.
-MachinePortClaims ReadIoportsFile(const QString& path);
+MachinePortClaims ReadIoportsFile(const CardFacts& card, const QString& path);

@@ -44,7 +44,7 @@ std::optional<QString> IoportsText(const QByteArray& bytes)
     return text;
 }
 
-IoportsListing ReadIoportsListing(QStringView text, const QString& claimedIn)
+IoportsListing ReadIoportsListing(const CardFacts& card, QStringView text, const QString& claimedIn)
 {
     IoportsListing listing;
     bool allZero = true;
@@ -63,7 +63,7 @@ IoportsListing ReadIoportsListing(QStringView text, const QString& claimedIn)
         }
         listing.empty = false;
         allZero = allZero && range->last == 0;
-        if (range->first <= TheCard().HighestPort() && !IsBusWindow(*range))
+        if (range->first <= card.HighestPort() && !IsBusWindow(*range))
             listing.claimed.push_back(*range);
     }
     if (!listing.empty && allZero) {

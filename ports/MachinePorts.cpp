@@ -21,7 +21,7 @@ const MachinePortClaims& CheckedPortClaims()
 {
     MachinePortsSource& source = Source();
     if (!source.claims)
-        source.claims = ReadIoportsFile(source.path);
+        source.claims = ReadIoportsFile(TheCard(), source.path);
     return *source.claims;
 }
 

@@ -4,7 +4,8 @@
 
 // The ports the window and what leaves it check addresses against: this machine's, read from
 // /proc/ioports the first time they are asked for and kept (start-up reads nothing), or another
-// machine's listing, read already, while that is checked instead.
+// machine's listing, read already, while that is checked instead; both at the program's card's
+// ports.
 const MachinePortClaims& CheckedPortClaims();
 
 // Stands another file in for /proc/ioports; the next CheckedPortClaims() reads it.

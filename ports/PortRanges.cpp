@@ -32,9 +32,9 @@ const std::vector<PortRange>& CommonTable()
     return table;
 }
 
-quint32 LastCardPort(quint32 base)
+quint32 LastCardPort(const CardFacts& card, quint32 base)
 {
-    return base + TheCard().PortCount() - 1;
+    return base + card.PortCount() - 1;
 }
 
 // "COM1 (3F8-3FF), two (3FA-3FB) and three (3FC-3FF)"
@@ -72,11 +72,11 @@ std::vector<PortRange> KnownPortRanges(std::span<const PortRange> claimed)
     return known;
 }
 
-std::vector<PortRange> OverlappingPortRanges(quint32 base, std::span<const PortRange> table)
+std::vector<PortRange> OverlappingPortRanges(const CardFacts& card, quint32 base, std::span<const PortRange> table)
 {
     std::vector<PortRange> overlaps;
     for (const PortRange& range : table) {
-        if (range.first <= LastCardPort(base) && base <= range.last)
+        if (range.first <= LastCardPort(card, base) && base <= range.last)
             overlaps.push_back(range);
     }
     return overlaps;
@@ -92,7 +92,7 @@ QString PortSpanText(quint64 first, quint64 last)
     return PortText(first) + u'-' + PortText(last);
 }
 
-QString PortOverlapSentence(quint32 base, std::span<const PortRange> overlaps)
+QString PortOverlapSentence(const CardFacts& card, quint32 base, std::span<const PortRange> overlaps)
 {
     if (overlaps.empty())
         return {};
@@ -100,7 +100,7 @@ QString PortOverlapSentence(quint32 base, std::span<const PortRange> overlaps)
     std::vector<const PortRange*> claimed;
     for (const PortRange& range : overlaps)
         (range.claimedIn.isEmpty() ? common : claimed).push_back(&range);
-    QString sentence = QStringLiteral("ports %1 overlap ").arg(PortSpanText(base, LastCardPort(base)));
+    QString sentence = QStringLiteral("ports %1 overlap ").arg(PortSpanText(base, LastCardPort(card, base)));
     sentence += RangeList(common);
     if (!common.empty() && !claimed.empty())
         sentence += QStringLiteral(" and ");

@@ -24,7 +24,7 @@ std::span<const PortRange> CommonPortRanges();
 std::vector<PortRange> KnownPortRanges(std::span<const PortRange> claimed);
 
 // The entries of table that share at least one port with the card's block at base, in table order.
-std::vector<PortRange> OverlappingPortRanges(quint32 base, std::span<const PortRange> table = CommonPortRanges());
+std::vector<PortRange> OverlappingPortRanges(const CardFacts& card, quint32 base, std::span<const PortRange> table = CommonPortRanges());
 
 // Upper-case hexadecimal without leading zeros, as addresses are written here; ports may exceed 32 bits.
 QString PortText(quint64 port);
@@ -33,4 +33,4 @@ QString PortSpanText(quint64 first, quint64 last);
 
 // "ports 3F8-3FF overlap COM1 (3F8-3FF)", naming every overlapped range, the claimed ones last and
 // where they were claimed, "..., claimed in this machine's /proc/ioports"; empty when there is none.
-QString PortOverlapSentence(quint32 base, std::span<const PortRange> overlaps);
+QString PortOverlapSentence(const CardFacts& card, quint32 base, std::span<const PortRange> overlaps);

@@ -132,7 +132,7 @@ SheetPictures RenderSheetPictures(CardWindow& window, const ShownSettings& setti
 {
     QHash<QString, bool> fitted;
     AddFitted(fitted, TheCard().baseJumpers, settings.baseJumpers);
-    AddFitted(fitted, TheCard().channelJumpers, settings.channelJumpers);
+    AddFitted(fitted, TheCard().oneOfRows.front().jumpers, settings.channelJumpers);
     SheetPictures pictures;
     pictures.board = DrawSheetPhotograph(window.Board(), fitted);
     for (TTwoJumper* jumper : window.AddressJumpers())
@@ -167,10 +167,12 @@ bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings,
     y += std::max(sheet.Text(BaseAddressText(settings), kMargin, y, kColumnWidth, 11),
                   sheet.Text(ChannelText(settings), kRightColumn, y, kColumnWidth, 11)) + 6;
     const qreal baseRows = JumperRows(sheet, kMargin, y, TheCard().baseJumpers, settings.baseJumpers, pictures.baseJumpers);
-    const qreal channelRows = JumperRows(sheet, kRightColumn, y, TheCard().channelJumpers, settings.channelJumpers, pictures.channelJumpers);
+    const qreal channelRows = JumperRows(sheet, kRightColumn, y, TheCard().oneOfRows.front().jumpers, settings.channelJumpers, pictures.channelJumpers);
     y += std::max(baseRows, channelRows) + 12;
 
-    for (const QString& warning : {settings.addressView.overlapSentence, ChannelReservation(ShownChannel(settings))}) {
+    const OneOfFacts& channels = TheCard().oneOfRows.front();
+    const QString reservation = OneOfReservation(channels, channels.NumberOfItem(ShownChannel(settings)));
+    for (const QString& warning : {settings.addressView.overlapSentence, reservation}) {
         if (!warning.isEmpty())
             y += sheet.Text(QStringLiteral("Warning: ") + warning, kMargin, y, lineWidth, 11, true) + 12;
     }

@@ -8,10 +8,12 @@
 
 void OneOfRow::ListChanged()
 {
-    const ChannelJumperArray closed = ChannelJumperStates(parts_.list->ItemIndex());
+    const OneOfFacts& row = TheCard().oneOfRows.front();
+    const int number = row.NumberOfItem(parts_.list->ItemIndex());
+    const OneOfJumperStates closed = OneOfStates(row, number);
     for (std::size_t k = 0; k < parts_.jumpers.size(); ++k)
         parts_.jumpers[k]->SetClosed(closed[k]);
-    QString reservation = ChannelReservation(parts_.list->ItemIndex());
+    QString reservation = OneOfReservation(row, number);
     if (!reservation.isEmpty())
         reservation = reservation.front().toUpper() + reservation.sliced(1) + u'.';
     parts_.reserved->SetCaption(reservation);

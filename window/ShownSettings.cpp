@@ -9,7 +9,7 @@
 ShownSettings ReadShownSettings(const CardWindow& window)
 {
     const QString typed = window.TypedAddress();
-    ShownSettings settings{window.ShownCardName(), typed, ViewBaseAddress(typed, CheckedPortClaims()), {}, {}};
+    ShownSettings settings{window.ShownCardName(), typed, ViewBaseAddress(TheCard(), typed, CheckedPortClaims()), {}, {}};
     for (const TTwoJumper* jumper : window.AddressJumpers())
         settings.baseJumpers.push_back(jumper->Closed());
     for (const TTwoJumper* jumper : window.ChannelJumpers())
@@ -61,8 +61,9 @@ QString SettingsText(const ShownSettings& settings)
     text += QStringLiteral("Base address: %1\n").arg(BaseAddressText(settings));
     text += JumperLines(TheCard().baseJumpers, settings.baseJumpers);
     text += QStringLiteral("A/D channel: %1\n").arg(ChannelText(settings));
-    text += JumperLines(TheCard().channelJumpers, settings.channelJumpers);
-    if (const QString reservation = ChannelReservation(ShownChannel(settings)); !reservation.isEmpty())
+    text += JumperLines(TheCard().oneOfRows.front().jumpers, settings.channelJumpers);
+    const OneOfFacts& channels = TheCard().oneOfRows.front();
+    if (const QString reservation = OneOfReservation(channels, channels.NumberOfItem(ShownChannel(settings))); !reservation.isEmpty())
         text += reservation + u'\n';
     if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
         text += overlap + u'\n';

@@ -12,7 +12,7 @@ struct ShownSettings {
     QString typedAddress; // the base-address box's text, whether or not it is an address
     BaseAddressView addressView; // what the window says of that text, on this machine
     BaseJumperStates baseJumpers;
-    ChannelJumperArray channelJumpers;
+    OneOfJumperStates channelJumpers;
 };
 
 ShownSettings ReadShownSettings(const CardWindow& window);

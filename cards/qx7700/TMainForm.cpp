@@ -155,7 +155,7 @@ void TMainForm::CheckOtherPorts1Click(TComponent*)
     const QString fileName = AskListingFileName();
     if (fileName.isEmpty())
         return;
-    const MachinePortClaims claims = ReadIoportsFile(fileName);
+    const MachinePortClaims claims = ReadIoportsFile(TheCard(), fileName);
     if (const QString fault = claims.unreadable.isEmpty() ? claims.refusal : claims.unused; !fault.isEmpty()) {
         MessageBox(QStringLiteral("Another machine's ports are not checked, as %1. Give a copy of /proc/ioports of "
                                   "the card's machine, made as root.")

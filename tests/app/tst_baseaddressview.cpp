@@ -1,4 +1,6 @@
 #include "answers/BaseAddressView.h"
+#include "answers/BaseAddressView.h"
+#include "tests/CardsUnderTest.h"
 #include "tests/RejectedAddresses.h"
 
 #include <QtTest>
@@ -58,6 +60,7 @@ class TestBaseAddressView : public QObject {
 private slots:
     void everyFieldOfTheView_data()
     {
+        QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("machine");
         QTest::addColumn<QString>("address"); // empty for a text that is no address
@@ -69,64 +72,93 @@ private slots:
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QStringList>("overlaps");
 
-        QTest::newRow("nothing to say") << "300" << "" << "300" << "CCCCCOO" << "" << "" << "" << "" << "" << QStringList();
-        QTest::newRow("set as the step below") << "002a9" << "" << "2A8" << "OCOCOCO" << ""
+        QTest::newRow("QX-7700: nothing to say") << "QX-7700" << "300" << "" << "300" << "CCCCCOO" << "" << "" << "" << "" << "" << QStringList();
+        QTest::newRow("QX-7700: set as the step below") << "QX-7700" << "002a9" << "" << "2A8" << "OCOCOCO" << ""
                                                << "Actual: 2A8" << kBits + ", and 2A9 is set as 2A8." << "" << ""
                                                << QStringList();
-        QTest::newRow("wraps, then rounds down")
+        QTest::newRow("QX-7700: wraps, then rounds down") << "QX-7700"
             << "7FF" << "" << "3F8" << "OOOOOOO" << kCom1 + "\nnearest free address: 3E0 below"
             << "Actual: 3F8" << kBits + ", and 7FF wraps to 3F8." << "Overlaps COM1" << kCom1 << QStringList{"COM1"};
-        QTest::newRow("32 bits wrap") << "FFFFFFFF" << "" << "3F8" << "OOOOOOO" << kCom1 + "\nnearest free address: 3E0 below"
+        QTest::newRow("QX-7700: 32 bits wrap") << "QX-7700" << "FFFFFFFF" << "" << "3F8" << "OOOOOOO" << kCom1 + "\nnearest free address: 3E0 below"
                                       << "Actual: 3F8" << kBits + ", and FFFFFFFF wraps to 3F8." << "Overlaps COM1" << kCom1
                                       << QStringList{"COM1"};
-        QTest::newRow("zero, which the note shows")
+        QTest::newRow("QX-7700: zero, which the note shows") << "QX-7700"
             << "000" << "" << "0" << "CCCCCCC" << "ports 0-7 overlap system board (0-FF)\nnearest free address: 100 above"
             << "Actual: 0" << kBits + "; 0 is one of them." << "Overlaps system board"
             << "ports 0-7 overlap system board (0-FF)" << QStringList{"system board"};
-        QTest::newRow("two ranges") << "3F0" << "" << "3F0" << "COOOOOO"
+        QTest::newRow("QX-7700: two ranges") << "QX-7700" << "3F0" << "" << "3F0" << "COOOOOO"
                                     << "ports 3F0-3F7 overlap floppy controller (3F0-3F7) and primary IDE controller "
                                        "(3F6-3F7)\nnearest free address: 3E0 below"
                                     << "" << "" << "Overlaps floppy controller and 1 more"
                                     << "ports 3F0-3F7 overlap floppy controller (3F0-3F7) and primary IDE controller (3F6-3F7)"
                                     << QStringList{"floppy controller", "primary IDE controller"};
-        QTest::newRow("claimed only") << "2A8" << "claims" << "2A8" << "OCOCOCO"
+        QTest::newRow("QX-7700: claimed only") << "QX-7700" << "2A8" << "claims" << "2A8" << "OCOCOCO"
                                       << "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + kClaimedIn +
                                              "\nnearest free addresses: 2A0 below, 2B0 above"
                                       << "" << "" << "Overlaps serial"
                                       << "ports 2A8-2AF overlap serial (2A8-2AF), claimed in " + kClaimedIn
                                       << QStringList{"serial"};
-        QTest::newRow("a common range, claimed") << "3F8" << "claims" << "3F8" << "OOOOOOO"
+        QTest::newRow("QX-7700: a common range, claimed") << "QX-7700" << "3F8" << "claims" << "3F8" << "OOOOOOO"
                                                  << kCom1 + ", claimed in " + kClaimedIn + "\nnearest free address: 3E0 below"
                                                  << "" << "" << "Overlaps COM1" << kCom1 + ", claimed in " + kClaimedIn
                                                  << QStringList{"COM1"};
-        QTest::newRow("no free address left")
+        QTest::newRow("QX-7700: no free address left") << "QX-7700"
             << "3F8" << "claims everything" << "3F8" << "OOOOOOO"
             << kCom1 + " and everything (0-3FF), claimed in " + kClaimedIn + "\nno free address is left" << "" << ""
             << "Overlaps COM1 and 1 more" << kCom1 + " and everything (0-3FF), claimed in " + kClaimedIn
             << QStringList{"COM1", "everything"};
-        QTest::newRow("unchecked machine, free address")
+        QTest::newRow("QX-7700: unchecked machine, free address") << "QX-7700"
             << "300" << "hides its addresses" << "300" << "CCCCCOO" << kNotice << "" << "" << "" << "" << QStringList();
-        QTest::newRow("unchecked machine, overlap")
+        QTest::newRow("QX-7700: unchecked machine, overlap") << "QX-7700"
             << "3F8" << "hides its addresses" << "3F8" << "OOOOOOO" << kCom1 + "\nnearest free address: 3E0 below\n" + kNotice
             << "" << "" << "Overlaps COM1" << kCom1 << QStringList{"COM1"};
-        QTest::newRow("no listing") << "300" << "no listing" << "300" << "CCCCCOO" << kRefusal << "" << "" << ""
+        QTest::newRow("QX-7700: no listing") << "QX-7700" << "300" << "no listing" << "300" << "CCCCCOO" << kRefusal << "" << "" << ""
                                     << "" << QStringList();
         // A text that is no address says why, whatever the machine, and the overlap line that the
         // jumpers beside it show the last address the box held.
-        QTest::newRow("not hexadecimal") << "3G0" << "claims" << "" << "" << R"("3G0" is not hexadecimal)" + kHowToType
+        QTest::newRow("QX-7700: not hexadecimal") << "QX-7700" << "3G0" << "claims" << "" << "" << R"("3G0" is not hexadecimal)" + kHowToType
                                          << "" << "" << kNoAddress << "" << QStringList();
-        QTest::newRow("letter O for zero") << "3FO" << "" << "" << "" << R"("3FO" is not hexadecimal)" + kHowToType
+        QTest::newRow("QX-7700: letter O for zero") << "QX-7700" << "3FO" << "" << "" << "" << R"("3FO" is not hexadecimal)" + kHowToType
                                            << "" << "" << kNoAddress << "" << QStringList();
-        QTest::newRow("prefix") << "0x3F8" << "" << "" << "" << R"("0x3F8" is not hexadecimal)" + kHowToType << ""
+        QTest::newRow("QX-7700: prefix") << "QX-7700" << "0x3F8" << "" << "" << "" << R"("0x3F8" is not hexadecimal)" + kHowToType << ""
                                 << "" << kNoAddress << "" << QStringList();
-        QTest::newRow("empty") << "" << "hides its addresses" << "" << "" << R"("" is empty)" + kHowToType << "" << ""
+        QTest::newRow("QX-7700: empty") << "QX-7700" << "" << "hides its addresses" << "" << "" << R"("" is empty)" + kHowToType << "" << ""
                                << kNoAddress << "" << QStringList();
-        QTest::newRow("too long") << "123456789" << "no listing" << "" << "" << R"("123456789" is too long)" + kHowToType
+        QTest::newRow("QX-7700: too long") << "QX-7700" << "123456789" << "no listing" << "" << "" << R"("123456789" is too long)" + kHowToType
                                   << "" << "" << kNoAddress << "" << QStringList();
+
+        // Sixteen ports a block, from A4: other steps, other neighbours, another example.
+        const QString bits16 = "The card decodes address bits 4 to 9 only, so it takes multiples of 16 from 0 to 3F0";
+        const QString top = "ports 3F0-3FF overlap floppy controller (3F0-3F7), primary IDE controller (3F6-3F7) and COM1 (3F8-3FF)";
+        QTest::newRow("QX-7740: nothing to say") << "QX-7740" << "300" << "" << "300" << "CCCCOO" << "" << "" << "" << ""
+                                                 << "" << QStringList();
+        QTest::newRow("QX-7740: set as the step below") << "QX-7740" << "2a8" << "" << "2A0" << "COCOCO" << ""
+                                                        << "Actual: 2A0" << bits16 + ", and 2A8 is set as 2A0." << ""
+                                                        << "" << QStringList();
+        QTest::newRow("QX-7740: wraps, overlapping three") << "QX-7740" << "7FF" << "" << "3F0" << "OOOOOO"
+                                                           << top + "\nnearest free address: 3A0 below" << "Actual: 3F0"
+                                                           << bits16 + ", and 7FF wraps to 3F0." << "Overlaps floppy controller and 2 more"
+                                                           << top << QStringList{"floppy controller", "primary IDE controller", "COM1"};
+        QTest::newRow("QX-7740: zero") << "QX-7740" << "0" << "" << "0" << "CCCCCC"
+                                       << "ports 0-F overlap system board (0-FF)\nnearest free address: 100 above"
+                                       << "Actual: 0" << bits16 + "; 0 is one of them." << "Overlaps system board"
+                                       << "ports 0-F overlap system board (0-FF)" << QStringList{"system board"};
+        QTest::newRow("QX-7740: claimed") << "QX-7740" << "2A0" << "claims" << "2A0" << "COCOCO"
+                                          << "ports 2A0-2AF overlap serial (2A8-2AF), claimed in " + kClaimedIn +
+                                                 "\nnearest free addresses: 290 below, 2B0 above"
+                                          << "" << "" << "Overlaps serial"
+                                          << "ports 2A0-2AF overlap serial (2A8-2AF), claimed in " + kClaimedIn
+                                          << QStringList{"serial"};
+        QTest::newRow("QX-7740: not hexadecimal")
+            << "QX-7740" << "3G0" << "" << "" << ""
+            << R"("3G0" is not hexadecimal; give the base address in hexadecimal: digits 0-9 and A-F, no prefix or sign, )"
+               "at most 8 digits after any leading zeros, such as 150"
+            << "" << "" << kNoAddress << "" << QStringList();
     }
 
     void everyFieldOfTheView()
     {
+        QFETCH(QString, card);
         QFETCH(QString, text);
         QFETCH(QString, machine);
         QFETCH(QString, address);
@@ -138,7 +170,7 @@ private slots:
         QFETCH(QString, sentence);
         QFETCH(QStringList, overlaps);
 
-        const BaseAddressView view = ViewBaseAddress(text, Machine(machine));
+        const BaseAddressView view = ViewBaseAddress(CardUnderTest(card), text, Machine(machine));
         QCOMPARE(view.decoded.has_value(), !address.isEmpty());
         if (view.decoded) {
             QCOMPARE(Hex(view.decoded->address), address);
@@ -158,6 +190,7 @@ private slots:
     // what is kept of the settings say them.
     void portsLines_data()
     {
+        QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("machine");
         QTest::addColumn<QString>("listingLine");
@@ -168,23 +201,29 @@ private slots:
         const QString mine = "Checked against the ports commonly in use and those claimed in this machine's /proc/ioports";
         const QString bench = "Checked against the ports commonly in use and those claimed in \"/srv/bench-pc.txt\", "
                               "another machine's listing";
-        QTest::newRow("this machine, free") << "300" << "this machine" << "" << "" << "" << mine;
-        QTest::newRow("this machine, overlap, free only below")
+        QTest::newRow("QX-7700: this machine, free") << "QX-7700" << "300" << "this machine" << "" << "" << "" << mine;
+        QTest::newRow("QX-7700: this machine, overlap, free only below") << "QX-7700"
             << "3F8" << "this machine" << "" << "Free: 3E0 below" << "Nearest free address: 3E0 below." << mine;
-        QTest::newRow("another machine, free") << "300" << "bench" << "For bench-pc.txt" << "" << bench + "." << bench;
-        QTest::newRow("another machine, claimed there, free on both sides")
+        QTest::newRow("QX-7700: another machine, free") << "QX-7700" << "300" << "bench" << "For bench-pc.txt" << "" << bench + "." << bench;
+        QTest::newRow("QX-7700: another machine, claimed there, free on both sides") << "QX-7700"
             << "2A8" << "bench" << "For bench-pc.txt" << "Free: 2A0 below, 2B0 above"
             << bench + ".\nNearest free addresses: 2A0 below, 2B0 above." << bench;
-        QTest::newRow("nothing free") << "3F8" << "claims everything" << "" << "No address is free"
+        QTest::newRow("QX-7700: nothing free") << "QX-7700" << "3F8" << "claims everything" << "" << "No address is free"
                                       << "No free address is left." << "Checked against the ports commonly in use and "
                                                                        "those claimed in \"ports.txt\"";
-        QTest::newRow("listing that hides its addresses")
+        QTest::newRow("QX-7700: listing that hides its addresses") << "QX-7700"
             << "3F8" << "hides its addresses" << "" << "Free: 3E0 below" << "Nearest free address: 3E0 below."
             << "Checked against the ports commonly in use only, as \"ports.txt\" gives every range as 0000-0000";
+        QTest::newRow("QX-7740: this machine, overlap, free only below")
+            << "QX-7740" << "3F0" << "this machine" << "" << "Free: 3A0 below" << "Nearest free address: 3A0 below." << mine;
+        QTest::newRow("QX-7740: another machine, claimed there, free on both sides")
+            << "QX-7740" << "2A0" << "bench" << "For bench-pc.txt" << "Free: 290 below, 2B0 above"
+            << bench + ".\nNearest free addresses: 290 below, 2B0 above." << bench;
     }
 
     void portsLines()
     {
+        QFETCH(QString, card);
         QFETCH(QString, text);
         QFETCH(QString, machine);
         QFETCH(QString, listingLine);
@@ -200,7 +239,7 @@ private slots:
             claims.source = "\"/srv/bench-pc.txt\"";
             claims.otherMachine = "bench-pc.txt";
         }
-        const BaseAddressView view = ViewBaseAddress(text, claims);
+        const BaseAddressView view = ViewBaseAddress(CardUnderTest(card), text, claims);
         QCOMPARE(view.listingLine, listingLine);
         QCOMPARE(view.freeLine, freeLine);
         QCOMPARE(view.portsTip, portsTip);

@@ -7,15 +7,20 @@
 
 namespace {
 
-// A card of two address jumpers and two channels, shown as a description shows a card.
+// A card of two address jumpers and one row of two channels, shown as a description shows a card.
 const QByteArray kCard = R"({
     "name": "QX-1",
+    "program": "qx1-setup",
     "addressRow": {"prefix": "A", "first": 3, "count": 2, "panel": "AddressPanel", "jumpers": "J",
                    "box": "Box", "actual": "Actual", "overlap": "Overlap", "ports": "Ports"},
-    "channelRow": {"prefix": "CH", "first": 0, "count": 2, "panel": "ChannelPanel", "jumpers": "C",
-                   "list": "ChannelList", "reserved": "Reserved"},
-    "reservedChannels": [{"channel": 1, "use": "the sensor"}]
+    "oneOfRows": [{"option": "channel", "title": "A/D channel", "prefix": "CH", "first": 0, "count": 2,
+                   "panel": "ChannelPanel", "jumpers": "C", "list": "ChannelList", "reservedLabel": "Reserved",
+                   "reserved": [{"number": 1, "use": "the sensor"}]}]
 })";
+
+// Another row the card could have beside it, with the same option.
+const QByteArray kSecondRow = R"({"option": "channel", "title": "Interrupt", "prefix": "IRQ", "first": 3, "count": 5,
+    "panel": "IrqPanel", "jumpers": "I", "list": "IrqList", "reservedLabel": "IrqReserved", "reserved": []})";
 
 const QByteArray kDescription = R"([
     {"name": "Form", "class": "TMainForm"},
@@ -69,10 +74,15 @@ private slots:
         const CardFile card = ParseCardFile(kCard);
         QCOMPARE(card.facts.name, QString("QX-1"));
         QCOMPARE(card.facts.BaseAddressMask(), 0x18u);
-        QCOMPARE(JumperName(card.facts.channelJumpers, 1), QString("CH1"));
-        QCOMPARE(card.facts.reservedChannels.size(), 1u);
-        QCOMPARE(card.facts.reservedChannels[0].channel, 1);
-        QCOMPARE(card.facts.reservedChannels[0].use, QString("the sensor"));
+        QCOMPARE(card.facts.program, QString("qx1-setup"));
+        QCOMPARE(card.facts.oneOfRows.size(), 1u);
+        const OneOfFacts& channels = card.facts.oneOfRows[0];
+        QCOMPARE(channels.option, QString("channel"));
+        QCOMPARE(channels.title, QString("A/D channel"));
+        QCOMPARE(JumperName(channels.jumpers, 1), QString("CH1"));
+        QCOMPARE(channels.reserved.size(), 1u);
+        QCOMPARE(channels.reserved[0].number, 1);
+        QCOMPARE(channels.reserved[0].use, QString("the sensor"));
         QCOMPARE(FaultOf([&] { CheckDescriptionShows(card, ParseDescription(kDescription)); }), QString());
     }
 
@@ -93,15 +103,33 @@ private slots:
         QTest::newRow("no whole first") << QByteArray("\"first\": 3") << QByteArray("\"first\": 2.5")
                                         << "Card facts: addressRow, first: no whole number from 0 to 15";
         QTest::newRow("no prefix") << QByteArray("\"prefix\": \"CH\"") << QByteArray("\"prefix\": 7")
-                                   << "Card facts: channelRow, prefix: no text";
+                                   << "Card facts: oneOfRows 1, prefix: no text";
         QTest::newRow("no list") << QByteArray("\"list\": \"ChannelList\", ") << QByteArray()
-                                 << "Card facts: channelRow, list: not given";
-        QTest::newRow("reserved beyond the row") << QByteArray("\"channel\": 1") << QByteArray("\"channel\": 2")
-                                                 << "Card facts: reservedChannels 1, channel: no whole number from 0 to 1";
-        QTest::newRow("reserved twice") << QByteArray("}]") << QByteArray("}, {\"channel\": 1, \"use\": \"again\"}]")
-                                        << "Card facts: reservedChannels 2, channel: reserved twice";
+                                 << "Card facts: oneOfRows 1, list: not given";
+        QTest::newRow("reserved beyond the row") << QByteArray("\"number\": 1") << QByteArray("\"number\": 2")
+                                                 << "Card facts: oneOfRows 1, reserved 1, number: no whole number from 0 to 1";
+        QTest::newRow("reserved twice") << QByteArray("\"the sensor\"}") << QByteArray("\"the sensor\"}, {\"number\": 1, \"use\": \"again\"}")
+                                        << "Card facts: oneOfRows 1, reserved 2, number: reserved twice";
         QTest::newRow("no use") << QByteArray(", \"use\": \"the sensor\"") << QByteArray()
-                                << "Card facts: reservedChannels 1, use: not given";
+                                << "Card facts: oneOfRows 1, reserved 1, use: not given";
+        QTest::newRow("no program") << QByteArray("    \"program\": \"qx1-setup\",\n") << QByteArray()
+                                    << "Card facts: program: not given";
+        QTest::newRow("program in a folder") << QByteArray("\"qx1-setup\"") << QByteArray("\"bin/qx1-setup\"")
+                                             << "Card facts: program: \"bin/qx1-setup\" is no program's file name";
+        QTest::newRow("program as an option") << QByteArray("\"qx1-setup\"") << QByteArray("\"-qx1\"")
+                                              << "Card facts: program: \"-qx1\" is no program's file name";
+        QTest::newRow("no title") << QByteArray("\"A/D channel\"") << QByteArray("\"\"")
+                                  << "Card facts: oneOfRows 1, title: no text";
+        QTest::newRow("option of two words") << QByteArray("\"channel\",") << QByteArray("\"A/D channel\",")
+                                             << "Card facts: oneOfRows 1, option: \"A/D channel\" is no lower-case word";
+        QTest::newRow("option of a dash") << QByteArray("\"channel\",") << QByteArray("\"--channel\",")
+                                          << "Card facts: oneOfRows 1, option: \"--channel\" is no lower-case word";
+        QTest::newRow("rows not a list") << kCard << Replaced(Replaced(kCard, "\"oneOfRows\": [{", "\"oneOfRows\": {\"row\": {"), "}]}]", "}]}}")
+                                         << "Card facts: oneOfRows: no list";
+        QTest::newRow("option of two rows") << QByteArray("}]}]") << QByteArray("}]}, " + kSecondRow + "]")
+                                            << "Card facts: oneOfRows 2, option: \"channel\" is another row's option too";
+        QTest::newRow("reserved not a list") << QByteArray("\"reserved\": [{\"number\": 1, \"use\": \"the sensor\"}]")
+                                             << QByteArray("\"reserved\": 1") << "Card facts: oneOfRows 1, reserved: no list";
     }
 
     void faultsOfTheFacts()
@@ -139,7 +167,7 @@ private slots:
         QTest::newRow("jumper of another name") << Replaced(kCard, "\"jumpers\": \"J\"", "\"jumpers\": \"Jumper\"") << kDescription
                                                 << "Board description: Jumper3: no such entry, which the card's facts name";
         QTest::newRow("an item fewer") << kCard << Replaced(kDescription, "[\"0\", \"1\"]", "[\"0\"]")
-                                       << "Board description: ChannelList, property Items: 1 items, where the card has 2 channels";
+                                       << "Board description: ChannelList, property Items: 1 items, where the card's row CH has 2 jumpers";
     }
 
     void descriptionShowingAnotherCard()
@@ -201,7 +229,9 @@ private slots:
         facts.name = QString::fromUtf8("\"Ü\\\" 7\U0001F50C");
         const QByteArray source = TheCardSource(facts);
         QVERIFY2(source.contains("QStringLiteral(\"\\\"\\u00dc\\\\\\\" 7\\U0001f50c\"),"), source.constData());
-        QVERIFY2(source.contains("{{1, QStringLiteral(\"the sensor\")}},"), source.constData());
+        QVERIFY2(source.contains("{QStringLiteral(\"channel\"), QStringLiteral(\"A/D channel\"), {QStringLiteral(\"CH\"), 0, 2}, "
+                                 "{{1, QStringLiteral(\"the sensor\")}}},"), source.constData());
+        QVERIFY2(source.contains("QStringLiteral(\"qx1-setup\"),"), source.constData());
         QVERIFY2(source.contains("{QStringLiteral(\"A\"), 3, 2},"), source.constData());
     }
 };

@@ -1,6 +1,10 @@
 #include "jumpers/MessageText.h"
+#include "jumpers/MessageText.h"
+#include "ports/IoportsFile.h"
 #include "ports/IoportsFile.h"
 #include "ports/IoportsListing.h"
+#include "ports/IoportsListing.h"
+#include "tests/CardsUnderTest.h"
 #include "tests/IoportsFixture.h"
 
 #include <QFile>
@@ -12,6 +16,9 @@
 #include <string>
 
 namespace {
+
+// Whose ports a listing is read for, where the card makes no difference.
+const CardFacts& kCard = CardUnderTest("QX-7700");
 
 // "serial 2A8-2AF", one for each claimed range, to compare whole listings at once.
 QStringList Described(const std::vector<PortRange>& ranges)
@@ -101,13 +108,33 @@ private slots:
         QFETCH(QStringList, ignoredLines);
         QFETCH(bool, hidden);
         QFETCH(bool, empty);
-        const IoportsListing listing = ReadIoportsListing(text, "ports.txt");
+        const IoportsListing listing = ReadIoportsListing(kCard, text, "ports.txt");
         QCOMPARE(Described(listing.claimed), claimed);
         for (const PortRange& range : listing.claimed)
             QCOMPARE(range.claimedIn, QString("ports.txt"));
         QCOMPARE(listing.ignoredLines, ignoredLines);
         QCOMPARE(listing.addressesHidden, hidden);
         QCOMPARE(listing.empty, empty);
+    }
+
+    // A claim is kept while it reaches a port the card can take: the highest of its address row.
+    void claimsTheCardCanReach_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QStringList>("claimed");
+        const QStringList toTheTop{"low F8-FF", "above 100-107", "edge 3FF-400"};
+        QTest::newRow("QX-7700, to 3FF") << "QX-7700" << toTheTop;
+        QTest::newRow("QX-7740, to 3FF in blocks of 16") << "QX-7740" << toTheTop;
+        QTest::newRow("A3 to A7, to FF") << "" << QStringList{"low F8-FF"};
+    }
+
+    void claimsTheCardCanReach()
+    {
+        QFETCH(QString, card);
+        QFETCH(QStringList, claimed);
+        const CardFacts fiveJumpers{"QX-5", "qx5-setup", {"A", 3, 5}, {}};
+        const QString text = "00f8-00ff : low\n0100-0107 : above\n03ff-0400 : edge\n0400-0407 : high\n";
+        QCOMPARE(Described(ReadIoportsListing(card.isEmpty() ? fiveJumpers : CardUnderTest(card), text, "ports.txt").claimed), claimed);
     }
 
     void files_data()
@@ -143,7 +170,7 @@ private slots:
         QFETCH(int, claimed);
         QFETCH(QString, notice);
         QFETCH(QString, refusal);
-        const MachinePortClaims claims = ReadIoportsFile(path);
+        const MachinePortClaims claims = ReadIoportsFile(kCard, path);
         QCOMPARE(int(claims.claimed.size()), claimed);
         QCOMPARE(claims.notice, notice);
         QCOMPARE(claims.refusal, refusal);
@@ -153,7 +180,7 @@ private slots:
     void warningsNameTheFileAndLine()
     {
         const QString path = IoportsFixture("malformed.txt");
-        const MachinePortClaims claims = ReadIoportsFile(path);
+        const MachinePortClaims claims = ReadIoportsFile(kCard, path);
         QCOMPARE(claims.warnings.size(), 7);
         QCOMPARE(claims.warnings.first(),
                  Quoted(path) + ": line 3 is not a port range such as \"03f8-03ff : serial\"; ignored");
@@ -164,11 +191,11 @@ private slots:
     void claimsNameWhereTheyWereRead()
     {
         const QString path = IoportsFixture("nested.txt");
-        const MachinePortClaims given = ReadIoportsFile(path);
+        const MachinePortClaims given = ReadIoportsFile(kCard, path);
         QVERIFY(!given.claimed.empty());
         for (const PortRange& range : given.claimed)
             QCOMPARE(range.claimedIn, Quoted(path));
-        const MachinePortClaims kernels = ReadIoportsFile(kKernelIoports);
+        const MachinePortClaims kernels = ReadIoportsFile(kCard, kKernelIoports);
         if (kernels.claimed.empty())
             QSKIP("the kernel shows this user no claimed ports");
         for (const PortRange& range : kernels.claimed)
@@ -178,7 +205,7 @@ private slots:
     void invalidUtf8IsNoText()
     {
         const QString path = WrittenFile("latin1.txt", "03f8-03ff : s\xe9rie\n");
-        QCOMPARE(ReadIoportsFile(path).refusal, Quoted(path) + " is not a text file, so it is no list of I/O ports");
+        QCOMPARE(ReadIoportsFile(kCard, path).refusal, Quoted(path) + " is not a text file, so it is no list of I/O ports");
     }
 
     // Blank lines are text and name no range: the limit alone decides.
@@ -195,7 +222,7 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(bool, refused);
         const QString path = WrittenFile("large.txt", QByteArray(size, '\n'));
-        const MachinePortClaims claims = ReadIoportsFile(path);
+        const MachinePortClaims claims = ReadIoportsFile(kCard, path);
         QCOMPARE(claims.refusal.isEmpty(), !refused);
         if (refused)
             QCOMPARE(claims.refusal, Quoted(path) + " is larger than 1 MiB, so it is no list of I/O ports");
@@ -209,10 +236,10 @@ private slots:
         if (!kernel)
             QSKIP("this system has no /proc/ioports");
         const std::string whole((std::istreambuf_iterator<char>(kernel)), std::istreambuf_iterator<char>());
-        const IoportsListing listed = ReadIoportsListing(QString::fromStdString(whole), QStringLiteral("this machine's /proc/ioports"));
+        const IoportsListing listed = ReadIoportsListing(kCard, QString::fromStdString(whole), QStringLiteral("this machine's /proc/ioports"));
         if (listed.empty)
             QSKIP("this system's kernel lists no port ranges, which a reader that reads nothing gives too");
-        const MachinePortClaims claims = ReadIoportsFile(kKernelIoports);
+        const MachinePortClaims claims = ReadIoportsFile(kCard, kKernelIoports);
         QCOMPARE(claims.refusal, QString());
         QCOMPARE(claims.warnings, QStringList());
         QCOMPARE(Described(claims.claimed), Described(listed.claimed));

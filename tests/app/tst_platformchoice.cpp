@@ -1,4 +1,6 @@
 #include "cli/PlatformChoice.h"
+#include "cli/PlatformChoice.h"
+#include "tests/CardsUnderTest.h"
 
 #include <QtTest>
 
@@ -110,12 +112,42 @@ private slots:
         QFETCH(QStringList, absent);
         const DisplayProbe probe{[&](const QString& name) { return !absent.contains(name); },
                                  [&](const QProcessEnvironment& asked) { return !absent.contains(asked.value("WAYLAND_DISPLAY")); }};
-        const PlatformChoice choice = ChoosePlatform(Session(session), SplitQtOptions(arguments).qt, probe);
+        const PlatformChoice choice = ChoosePlatform(CardUnderTest("QX-7700"), Session(session), SplitQtOptions(arguments).qt, probe);
         QCOMPARE(choice.platform, platform);
         QVERIFY2(notice.isEmpty() ? choice.notice.isEmpty() : choice.notice.startsWith(notice),
                  qPrintable(choice.notice));
         QVERIFY(!choice.notice.contains(u'\n'));
         QCOMPARE(choice.hasDisplay, hasDisplay);
+    }
+
+    // Each line says whose program it is, and the example it gives is an address that card takes.
+    void noticesNameTheCardsProgram_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QStringList>("session");
+        QTest::addColumn<QString>("notice");
+
+        const QString whatToDo7740 = "start the window in a desktop session, or from one over ssh -X, or get the answers "
+                                     "without a window on the command line (qx7740-setup --address 150, or --help)";
+        QTest::newRow("QX-7700, no display") << "QX-7700" << QStringList{"XDG_SESSION_TYPE=tty"}
+                                             << "qx7700-setup: the window needs a display; " + kWhatToDo;
+        QTest::newRow("QX-7740, no display") << "QX-7740" << QStringList{"XDG_SESSION_TYPE=tty"}
+                                             << "qx7740-setup: the window needs a display; " + whatToDo7740;
+        QTest::newRow("QX-7740, X server gone") << "QX-7740" << QStringList{"DISPLAY=:9"}
+                                                << R"(qx7740-setup: no display answers at ":9" (DISPLAY); )" + whatToDo7740;
+        QTest::newRow("QX-7740, Wayland only")
+            << "QX-7740" << kSwayOnly
+            << "qx7740-setup: this Wayland session has no X server (XWayland), so the compositor places the popups: "
+               "they may not open beside the areas they explain, nor where they were left.";
+    }
+
+    void noticesNameTheCardsProgram()
+    {
+        QFETCH(QString, card);
+        QFETCH(QStringList, session);
+        QFETCH(QString, notice);
+        const DisplayProbe probe{[](const QString& name) { return name != ":9"; }, [](const QProcessEnvironment&) { return true; }};
+        QCOMPARE(ChoosePlatform(CardUnderTest(card), Session(session), {}, probe).notice, notice);
     }
 };
 

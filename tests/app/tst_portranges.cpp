@@ -1,5 +1,8 @@
 #include "ports/FreeAddresses.h"
+#include "ports/FreeAddresses.h"
 #include "ports/PortRanges.h"
+#include "ports/PortRanges.h"
+#include "tests/CardsUnderTest.h"
 
 #include <QtTest>
 
@@ -11,55 +14,79 @@ class TestPortRanges : public QObject {
 private slots:
     void overlapSentence_data()
     {
+        QTest::addColumn<QString>("card");
         QTest::addColumn<quint32>("base");
         QTest::addColumn<QString>("sentence");
 
-        QTest::newRow("lowest address") << 0x000u << "ports 0-7 overlap system board (0-FF)";
-        QTest::newRow("last block of the system board") << 0x0F8u << "ports F8-FF overlap system board (0-FF)";
-        QTest::newRow("begins where a range ends") << 0x100u << "";
-        QTest::newRow("ends where a range begins") << 0x1E8u << "";
-        QTest::newRow("whole range") << 0x1F0u << "ports 1F0-1F7 overlap primary IDE controller (1F0-1F7)";
-        QTest::newRow("between two ranges") << 0x1F8u << "";
-        QTest::newRow("the card's default") << 0x300u << "";
-        QTest::newRow("range at the block's end") << 0x370u << "ports 370-377 overlap secondary IDE controller (376-377)";
-        QTest::newRow("inside a wider range") << 0x3C8u << "ports 3C8-3CF overlap VGA (3B0-3DF)";
-        QTest::newRow("two ranges") << 0x3B8u << "ports 3B8-3BF overlap VGA (3B0-3DF) and parallel port (3BC-3BF)";
-        QTest::newRow("two ranges sharing ports")
+        QTest::newRow("QX-7700: lowest address") << "QX-7700" << 0x000u << "ports 0-7 overlap system board (0-FF)";
+        QTest::newRow("QX-7700: last block of the system board") << "QX-7700" << 0x0F8u << "ports F8-FF overlap system board (0-FF)";
+        QTest::newRow("QX-7700: begins where a range ends") << "QX-7700" << 0x100u << "";
+        QTest::newRow("QX-7700: ends where a range begins") << "QX-7700" << 0x1E8u << "";
+        QTest::newRow("QX-7700: whole range") << "QX-7700" << 0x1F0u << "ports 1F0-1F7 overlap primary IDE controller (1F0-1F7)";
+        QTest::newRow("QX-7700: between two ranges") << "QX-7700" << 0x1F8u << "";
+        QTest::newRow("QX-7700: the card's default") << "QX-7700" << 0x300u << "";
+        QTest::newRow("QX-7700: range at the block's end") << "QX-7700" << 0x370u << "ports 370-377 overlap secondary IDE controller (376-377)";
+        QTest::newRow("QX-7700: inside a wider range") << "QX-7700" << 0x3C8u << "ports 3C8-3CF overlap VGA (3B0-3DF)";
+        QTest::newRow("QX-7700: two ranges") << "QX-7700" << 0x3B8u << "ports 3B8-3BF overlap VGA (3B0-3DF) and parallel port (3BC-3BF)";
+        QTest::newRow("QX-7700: two ranges sharing ports") << "QX-7700"
             << 0x3F0u << "ports 3F0-3F7 overlap floppy controller (3F0-3F7) and primary IDE controller (3F6-3F7)";
-        QTest::newRow("highest address") << 0x3F8u << "ports 3F8-3FF overlap COM1 (3F8-3FF)";
+        QTest::newRow("QX-7700: highest address") << "QX-7700" << 0x3F8u << "ports 3F8-3FF overlap COM1 (3F8-3FF)";
+        // Sixteen ports a block reach ranges that eight beside them miss.
+        QTest::newRow("QX-7740: lowest address") << "QX-7740" << 0x000u << "ports 0-F overlap system board (0-FF)";
+        QTest::newRow("QX-7740: last block of the system board") << "QX-7740" << 0x0F0u << "ports F0-FF overlap system board (0-FF)";
+        QTest::newRow("QX-7740: begins where a range ends") << "QX-7740" << 0x100u << "";
+        QTest::newRow("QX-7740: a range in the block's first half") << "QX-7740" << 0x1F0u
+                                                                    << "ports 1F0-1FF overlap primary IDE controller (1F0-1F7)";
+        QTest::newRow("QX-7740: a range in the block's second half") << "QX-7740" << 0x2F0u << "ports 2F0-2FF overlap COM2 (2F8-2FF)";
+        QTest::newRow("QX-7740: the card's default") << "QX-7740" << 0x300u << "";
+        QTest::newRow("QX-7740: two ranges") << "QX-7740" << 0x370u
+                                             << "ports 370-37F overlap secondary IDE controller (376-377) and parallel port (378-37F)";
+        QTest::newRow("QX-7740: highest address")
+            << "QX-7740" << 0x3F0u
+            << "ports 3F0-3FF overlap floppy controller (3F0-3F7), primary IDE controller (3F6-3F7) and COM1 (3F8-3FF)";
     }
 
     void overlapSentence()
     {
+        QFETCH(QString, card);
         QFETCH(quint32, base);
         QFETCH(QString, sentence);
-        QCOMPARE(PortOverlapSentence(base, OverlappingPortRanges(base)), sentence);
+        const CardFacts& facts = CardUnderTest(card);
+        QCOMPARE(PortOverlapSentence(facts, base, OverlappingPortRanges(facts, base)), sentence);
     }
 
     void singlePortEdges_data()
     {
+        QTest::addColumn<QString>("card");
         QTest::addColumn<quint32>("port");
         QTest::addColumn<bool>("overlaps");
 
-        QTest::newRow("just before the block") << 0x2FFu << false;
-        QTest::newRow("first port of the block") << 0x300u << true;
-        QTest::newRow("last port of the block") << 0x307u << true;
-        QTest::newRow("just after the block") << 0x308u << false;
+        QTest::newRow("QX-7700: just before the block") << "QX-7700" << 0x2FFu << false;
+        QTest::newRow("QX-7700: first port of the block") << "QX-7700" << 0x300u << true;
+        QTest::newRow("QX-7700: last port of the block") << "QX-7700" << 0x307u << true;
+        QTest::newRow("QX-7700: just after the block") << "QX-7700" << 0x308u << false;
+        QTest::newRow("QX-7740: just before the block") << "QX-7740" << 0x2FFu << false;
+        QTest::newRow("QX-7740: first port of the block") << "QX-7740" << 0x300u << true;
+        QTest::newRow("QX-7740: the other card's next block") << "QX-7740" << 0x308u << true;
+        QTest::newRow("QX-7740: last port of the block") << "QX-7740" << 0x30Fu << true;
+        QTest::newRow("QX-7740: just after the block") << "QX-7740" << 0x310u << false;
     }
 
     // Ranges of one port find the block's exact edges, which the common table's aligned ranges cannot.
     void singlePortEdges()
     {
+        QFETCH(QString, card);
         QFETCH(quint32, port);
         QFETCH(bool, overlaps);
         const PortRange table[] = {{port, port, "probe"}};
-        QCOMPARE(OverlappingPortRanges(0x300, table).size(), overlaps ? 1u : 0u);
+        QCOMPARE(OverlappingPortRanges(CardUnderTest(card), 0x300, table).size(), overlaps ? 1u : 0u);
     }
 
     void threeRangesInOneSentence()
     {
         const PortRange table[] = {{0x3F8, 0x3F9, "one"}, {0x3FA, 0x3FB, "two"}, {0x3FC, 0x3FF, "three"}};
-        QCOMPARE(PortOverlapSentence(0x3F8, OverlappingPortRanges(0x3F8, table)),
+        const CardFacts& card = CardUnderTest("QX-7700");
+        QCOMPARE(PortOverlapSentence(card, 0x3F8, OverlappingPortRanges(card, 0x3F8, table)),
                  QString("ports 3F8-3FF overlap one (3F8-3F9), two (3FA-3FB) and three (3FC-3FF)"));
     }
 
@@ -90,41 +117,74 @@ private slots:
                                      {0x3F2, 0x3F5, "floppy", "ports.txt"},
                                      {0x3F8, 0x3FF, "serial", "ports.txt"}};
         const std::vector<PortRange> known = KnownPortRanges(claimed);
-        QCOMPARE(PortOverlapSentence(base, OverlappingPortRanges(base, known)), sentence);
+        const CardFacts& card = CardUnderTest("QX-7700");
+        QCOMPARE(PortOverlapSentence(card, base, OverlappingPortRanges(card, base, known)), sentence);
         QCOMPARE(known.size(), CommonPortRanges().size() + std::size(claimed) - 1);
+    }
+
+    void freeAddressesOfTheCommonTable_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("runs");
+        QTest::newRow("QX-7700") << "QX-7700" << "100-168, 178-1E8, 1F8, 208-270, 280-2E0, 2F0, 300-368, 380-3A8, 3E0";
+        QTest::newRow("QX-7740") << "QX-7740" << "100-160, 180-1E0, 210-260, 280-2D0, 300-360, 380-3A0";
     }
 
     void freeAddressesOfTheCommonTable()
     {
-        QCOMPARE(FreeAddressRuns(FreeBaseAddresses(CommonPortRanges())),
-                 QString("100-168, 178-1E8, 1F8, 208-270, 280-2E0, 2F0, 300-368, 380-3A8, 3E0"));
+        QFETCH(QString, card);
+        QFETCH(QString, runs);
+        const CardFacts& facts = CardUnderTest(card);
+        QCOMPARE(FreeAddressRuns(facts, FreeBaseAddresses(facts, CommonPortRanges())), runs);
     }
 
-    // A range of one port takes the only block it falls in; the first and last blocks are free.
+    // A range of one port takes the only block it falls in; the blocks beside them are free.
+    void freeAddressesAtTheEdges_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<quint32>("low");
+        QTest::addColumn<quint32>("high");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("runs");
+        QTest::newRow("QX-7700") << "QX-7700" << 0x008u << 0x3F0u << 0x80 - 2 << "0, 10-3E8, 3F8";
+        QTest::newRow("QX-7740") << "QX-7740" << 0x010u << 0x3E0u << 0x40 - 2 << "0, 20-3D0, 3F0";
+    }
+
     void freeAddressesAtTheEdges()
     {
-        const PortRange known[] = {{0x008, 0x008, "low"}, {0x3F0, 0x3F0, "high"}};
-        const std::vector<quint32> free = FreeBaseAddresses(known);
-        QCOMPARE(free.size(), std::size_t(0x80 - 2));
-        QCOMPARE(FreeAddressRuns(free), QString("0, 10-3E8, 3F8"));
+        QFETCH(QString, card);
+        QFETCH(quint32, low);
+        QFETCH(quint32, high);
+        QFETCH(int, count);
+        QFETCH(QString, runs);
+        const PortRange known[] = {{low, low, "low"}, {high, high, "high"}};
+        const CardFacts& facts = CardUnderTest(card);
+        const std::vector<quint32> free = FreeBaseAddresses(facts, known);
+        QCOMPARE(int(free.size()), count);
+        QCOMPARE(FreeAddressRuns(facts, free), runs);
     }
 
     void freeAddressRuns_data()
     {
+        QTest::addColumn<QString>("card");
         QTest::addColumn<std::vector<quint32>>("free");
         QTest::addColumn<QString>("runs");
 
-        QTest::newRow("none") << std::vector<quint32>{} << "none";
-        QTest::newRow("one") << std::vector<quint32>{0x300} << "300";
-        QTest::newRow("two in a row") << std::vector<quint32>{0x300, 0x308} << "300-308";
-        QTest::newRow("a gap of one block") << std::vector<quint32>{0x300, 0x310, 0x318} << "300, 310-318";
+        QTest::newRow("QX-7700: none") << "QX-7700" << std::vector<quint32>{} << "none";
+        QTest::newRow("QX-7700: one") << "QX-7700" << std::vector<quint32>{0x300} << "300";
+        QTest::newRow("QX-7700: two in a row") << "QX-7700" << std::vector<quint32>{0x300, 0x308} << "300-308";
+        QTest::newRow("QX-7700: a gap of one block") << "QX-7700" << std::vector<quint32>{0x300, 0x310, 0x318} << "300, 310-318";
+        QTest::newRow("QX-7740: none") << "QX-7740" << std::vector<quint32>{} << "none";
+        QTest::newRow("QX-7740: two in a row") << "QX-7740" << std::vector<quint32>{0x300, 0x310} << "300-310";
+        QTest::newRow("QX-7740: a gap of one block") << "QX-7740" << std::vector<quint32>{0x300, 0x320, 0x330} << "300, 320-330";
     }
 
     void freeAddressRuns()
     {
+        QFETCH(QString, card);
         QFETCH(std::vector<quint32>, free);
         QFETCH(QString, runs);
-        QCOMPARE(FreeAddressRuns(free), runs);
+        QCOMPARE(FreeAddressRuns(CardUnderTest(card), free), runs);
     }
 
     void nearestFree_data()

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <set>
@@ -67,22 +68,58 @@ JumperRow Row(const QJsonObject& row, const QString& where, int highestNumber)
     return jumpers;
 }
 
-std::vector<ReservedChannel> Reserved(const QJsonValue& value, const JumperRow& channels)
+std::vector<ReservedEntry> Reserved(const QJsonValue& value, const JumperRow& row, const QString& where)
 {
-    const QString where = "reservedChannels";
     if (!value.isArray())
         Fault(where, "no list");
-    std::vector<ReservedChannel> reserved;
+    std::vector<ReservedEntry> reserved;
     std::set<int> seen;
     for (const QJsonValue& item : value.toArray()) {
         const QString at = QString("%1 %2").arg(where).arg(reserved.size() + 1);
-        const QJsonObject entry = Members(item, at, {"channel"_L1, "use"_L1});
-        const int lastChannel = channels.firstNumber + channels.count - 1;
-        reserved.push_back({Whole(entry, "channel"_L1, at, channels.firstNumber, lastChannel), Text(entry, "use"_L1, at)});
-        if (!seen.insert(reserved.back().channel).second)
-            Fault(Place(at, "channel"_L1), "reserved twice");
+        const QJsonObject entry = Members(item, at, {"number"_L1, "use"_L1});
+        const int last = row.firstNumber + row.count - 1;
+        reserved.push_back({Whole(entry, "number"_L1, at, row.firstNumber, last), Text(entry, "use"_L1, at)});
+        if (!seen.insert(reserved.back().number).second)
+            Fault(Place(at, "number"_L1), "reserved twice");
     }
     return reserved;
+}
+
+// Lower-case ASCII letters, digits and inner hyphens, from a letter: a word a command line's
+// option, a JSON member and a sentence can all take.
+QString Word(const QJsonObject& object, QLatin1StringView member, const QString& where)
+{
+    static const QRegularExpression word("^[a-z][a-z0-9]*(-[a-z0-9]+)*$");
+    const QString text = Text(object, member, where);
+    if (!word.match(text).hasMatch())
+        Fault(Place(where, member), QString("\"%1\" is no lower-case word").arg(text));
+    return text;
+}
+
+// A name the program's file can take on any system it is installed on: printable ASCII, no
+// folder, nothing a shell or a package reads otherwise.
+QString FileName(const QJsonObject& object, QLatin1StringView member)
+{
+    static const QRegularExpression name("^[A-Za-z0-9][A-Za-z0-9._+-]*$");
+    const QString text = Text(object, member, {});
+    if (!name.match(text).hasMatch())
+        Fault(QString(member), QString("\"%1\" is no program's file name").arg(text));
+    return text;
+}
+
+CardFile::ShownOneOf OneOfRow(const QJsonValue& value, const QString& where, CardFacts& facts)
+{
+    const QJsonObject row = Members(value, where,
+        {"option"_L1, "title"_L1, "prefix"_L1, "first"_L1, "count"_L1, "panel"_L1, "jumpers"_L1, "list"_L1,
+         "reservedLabel"_L1, "reserved"_L1});
+    OneOfFacts oneOf{Word(row, "option"_L1, where), Text(row, "title"_L1, where), Row(row, where, 255), {}};
+    oneOf.reserved = Reserved(row.value("reserved"_L1), oneOf.jumpers, Place(where, "reserved"_L1));
+    for (const OneOfFacts& other : facts.oneOfRows)
+        if (other.option == oneOf.option)
+            Fault(Place(where, "option"_L1), QString("\"%1\" is another row's option too").arg(oneOf.option));
+    facts.oneOfRows.push_back(std::move(oneOf));
+    return {{Text(row, "panel"_L1, where), Text(row, "jumpers"_L1, where)}, Text(row, "list"_L1, where),
+            Text(row, "reservedLabel"_L1, where)};
 }
 
 const DescriptionEntry& Entry(const std::vector<DescriptionEntry>& entries, const QString& name, const QString& className)
@@ -160,24 +197,23 @@ CardFile ParseCardFile(const QByteArray& json)
     if (error.error != QJsonParseError::NoError)
         Fault(QString("line %1").arg(json.left(error.offset).count('\n') + 1), error.errorString());
     const QJsonObject card = Members(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), {},
-        {"name"_L1, "addressRow"_L1, "channelRow"_L1, "reservedChannels"_L1});
+        {"name"_L1, "program"_L1, "addressRow"_L1, "oneOfRows"_L1});
     const QJsonObject address = Members(card.value("addressRow"_L1), "addressRow",
         {"prefix"_L1, "first"_L1, "count"_L1, "panel"_L1, "jumpers"_L1, "box"_L1, "actual"_L1, "overlap"_L1, "ports"_L1});
-    const QJsonObject channel = Members(card.value("channelRow"_L1), "channelRow",
-        {"prefix"_L1, "first"_L1, "count"_L1, "panel"_L1, "jumpers"_L1, "list"_L1, "reserved"_L1});
     CardFile file;
     file.facts.name = Text(card, "name"_L1, {});
+    file.facts.program = FileName(card, "program"_L1);
     file.facts.baseJumpers = Row(address, "addressRow", kAddressLines - 1);
-    file.facts.channelJumpers = Row(channel, "channelRow", 255);
-    file.facts.reservedChannels = Reserved(card.value("reservedChannels"_L1), file.facts.channelJumpers);
     file.address = {Text(address, "panel"_L1, "addressRow"), Text(address, "jumpers"_L1, "addressRow")};
     file.box = Text(address, "box"_L1, "addressRow");
     file.actual = Text(address, "actual"_L1, "addressRow");
     file.overlap = Text(address, "overlap"_L1, "addressRow");
     file.ports = Text(address, "ports"_L1, "addressRow");
-    file.channel = {Text(channel, "panel"_L1, "channelRow"), Text(channel, "jumpers"_L1, "channelRow")};
-    file.list = Text(channel, "list"_L1, "channelRow");
-    file.reserved = Text(channel, "reserved"_L1, "channelRow");
+    const QJsonValue rows = card.value("oneOfRows"_L1);
+    if (!rows.isArray())
+        Fault("oneOfRows", "no list");
+    for (const QJsonValue& row : rows.toArray())
+        file.oneOfRows.push_back(OneOfRow(row, QString("oneOfRows %1").arg(file.oneOfRows.size() + 1), file.facts));
     return file;
 }
 
@@ -193,14 +229,18 @@ void CheckDescriptionShows(const CardFile& card, const std::vector<DescriptionEn
     CheckIn(Entry(entries, card.box, "TEdit"), card.address.panel);
     for (const QString& label : {card.actual, card.overlap, card.ports})
         CheckIn(Entry(entries, label, "TLabel"), card.address.panel);
-    CheckRowShown(card.facts.channelJumpers, card.channel, entries);
-    const DescriptionEntry& list = Entry(entries, card.list, "TComboBox");
-    CheckIn(list, card.channel.panel);
-    CheckIn(Entry(entries, card.reserved, "TLabel"), card.channel.panel);
-    const qsizetype items = Property(list, "Items"_L1).toList().size();
-    if (items != card.facts.channelJumpers.count)
-        DescriptionFault(QString("%1, property Items").arg(list.name),
-            QString("%1 items, where the card has %2 channels").arg(items).arg(card.facts.channelJumpers.count));
+    for (std::size_t n = 0; n < card.oneOfRows.size(); ++n) {
+        const OneOfFacts& facts = card.facts.oneOfRows[n];
+        const CardFile::ShownOneOf& shown = card.oneOfRows[n];
+        CheckRowShown(facts.jumpers, shown.jumpers, entries);
+        const DescriptionEntry& list = Entry(entries, shown.list, "TComboBox");
+        CheckIn(list, shown.jumpers.panel);
+        CheckIn(Entry(entries, shown.reservedLabel, "TLabel"), shown.jumpers.panel);
+        const qsizetype items = Property(list, "Items"_L1).toList().size();
+        if (items != facts.jumpers.count)
+            DescriptionFault(QString("%1, property Items").arg(list.name),
+                QString("%1 items, where the card's row %2 has %3 jumpers").arg(items).arg(facts.jumpers.prefix).arg(facts.jumpers.count));
+    }
 }
 
 const DescriptionEntry& NamedEntry(const std::vector<DescriptionEntry>& entries, const QString& name)
@@ -218,10 +258,15 @@ QString JumperEntry(const CardFile::Shown& shown, const JumperRow& row, int inde
 
 QByteArray TheCardSource(const CardFacts& facts)
 {
-    QByteArray reserved;
-    for (const ReservedChannel& channel : facts.reservedChannels)
-        reserved += QByteArray(reserved.isEmpty() ? "" : ", ") + "{" + QByteArray::number(channel.channel)
-            + ", QStringLiteral(" + Literal(channel.use) + ")}";
+    QByteArray rows;
+    for (const OneOfFacts& row : facts.oneOfRows) {
+        QByteArray reserved;
+        for (const ReservedEntry& entry : row.reserved)
+            reserved += QByteArray(reserved.isEmpty() ? "" : ", ") + "{" + QByteArray::number(entry.number)
+                + ", QStringLiteral(" + Literal(entry.use) + ")}";
+        rows += "            {QStringLiteral(" + Literal(row.option) + "), QStringLiteral(" + Literal(row.title) + "), "
+            + RowSource(row.jumpers) + ", {" + reserved + "}},\n";
+    }
     return "// Written by cardsource from the card's card.json as the program is built.\n"
            "#include \"jumpers/CardFacts.h\"\n"
            "\n"
@@ -229,9 +274,9 @@ QByteArray TheCardSource(const CardFacts& facts)
            "{\n"
            "    static const CardFacts facts{\n"
            "        QStringLiteral(" + Literal(facts.name) + "),\n"
+           "        QStringLiteral(" + Literal(facts.program) + "),\n"
            "        " + RowSource(facts.baseJumpers) + ",\n"
-           "        " + RowSource(facts.channelJumpers) + ",\n"
-           "        {" + reserved + "},\n"
+           "        {\n" + rows + "        },\n"
            "    };\n"
            "    return facts;\n"
            "}\n";

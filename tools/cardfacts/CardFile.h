@@ -8,29 +8,35 @@
 #include <vector>
 
 // A card's facts as its folder writes them once, in card.json:
-//   {"name": "QX-7700",
+//   {"name": "QX-7700", "program": "qx7700-setup",
 //    "addressRow": {"prefix": "A", "first": 3, "count": 7, "panel": "BasePanel", "jumpers": "BaseJumper",
 //                   "box": "BaseEdit", "actual": "BaseLabelFeedback", "overlap": "BaseLabelOverlap",
 //                   "ports": "BaseLabelPorts"},
-//    "channelRow": {"prefix": "CH", "first": 0, "count": 8, "panel": "ChanPanel", "jumpers": "CHJumper",
-//                   "list": "CHCombo", "reserved": "ChanLabelReserved"},
-//    "reservedChannels": [{"channel": 7, "use": "the card's temperature sensor"}]}
+//    "oneOfRows": [{"option": "channel", "title": "A/D channel", "prefix": "CH", "first": 0, "count": 8,
+//                   "panel": "ChanPanel", "jumpers": "CHJumper", "list": "CHCombo",
+//                   "reservedLabel": "ChanLabelReserved",
+//                   "reserved": [{"number": 7, "use": "the card's temperature sensor"}]}]}
 // with the description's entries that show each row: the panel holding its jumpers and their
 // labels, the jumpers' names (the prefix, then each jumper's number: BaseJumper3), and the
-// controls the row keeps in step with them (AddressRow.h, OneOfRow.h).
+// controls the row keeps in step with them (AddressRow.h, OneOfRow.h). A one-of row's option
+// is a lower-case word, no other row's; the program's name is a plain file name.
 struct CardFile {
     struct Shown {
         QString panel;
         QString jumpers;
     };
+    // Row n of the facts' oneOfRows is shown by entry n.
+    struct ShownOneOf {
+        Shown jumpers;
+        QString list, reservedLabel;
+    };
     CardFacts facts;
     Shown address;
     QString box, actual, overlap, ports;
-    Shown channel;
-    QString list, reserved;
+    std::vector<ShownOneOf> oneOfRows;
 };
 
-// Throws std::invalid_argument naming the member at fault ("channelRow, count: ...").
+// Throws std::invalid_argument naming the member at fault ("oneOfRows 1, count: ...").
 CardFile ParseCardFile(const QByteArray& json);
 
 // Throws the description's own fault (DescriptionFault.h) where the description shows the card

@@ -74,6 +74,9 @@ WindowSource WriteWindowSource(const CardFile& card, const std::vector<Descripti
     for (const QString& name : classes)
         forward += "class " + name.toLatin1() + ";\n";
 
+    // The channel row is the card's first one-of row.
+    const CardFile::ShownOneOf& channel = card.oneOfRows.front();
+    const JumperRow& channelRow = card.facts.oneOfRows.front().jumpers;
     QStringList addressJumpers, channelJumpers;
     RowHandlers rows;
     for (int n = 0; n < card.facts.baseJumpers.count; ++n) {
@@ -81,13 +84,13 @@ WindowSource WriteWindowSource(const CardFile& card, const std::vector<Descripti
         rows.Bind(NamedEntry(entries, addressJumpers.back()), "OnClick"_L1, "[this](TComponent*) { addressRow_.JumperClicked(); }", true);
     }
     rows.Bind(NamedEntry(entries, card.box), "OnChange"_L1, "[this](TComponent*) { addressRow_.BoxChanged(); }", true);
-    for (int k = 0; k < card.facts.channelJumpers.count; ++k) {
-        channelJumpers.append(JumperEntry(card.channel, card.facts.channelJumpers, k));
+    for (int k = 0; k < channelRow.count; ++k) {
+        channelJumpers.append(JumperEntry(channel.jumpers, channelRow, k));
         rows.Bind(NamedEntry(entries, channelJumpers.back()), "OnClick"_L1,
                   "[this](TComponent* sender) { channelRow_.JumperClicked(*sender); }", true);
     }
-    rows.Bind(NamedEntry(entries, card.list), "OnChange"_L1, "[this](TComponent*) { channelRow_.ListChanged(); }", true);
-    rows.Bind(NamedEntry(entries, card.channel.panel), "OnEnter"_L1, "[this](TComponent*) { channelRow_.Entered(); }", false);
+    rows.Bind(NamedEntry(entries, channel.list), "OnChange"_L1, "[this](TComponent*) { channelRow_.ListChanged(); }", true);
+    rows.Bind(NamedEntry(entries, channel.jumpers.panel), "OnEnter"_L1, "[this](TComponent*) { channelRow_.Entered(); }", false);
 
     QByteArray handlers;
     std::set<QString> listed;
@@ -125,7 +128,7 @@ WindowSource WriteWindowSource(const CardFile& card, const std::vector<Descripti
         "void " + window + "::BindRows()\n{\n"
         "    addressRow_.Bind({" + card.box.toLatin1() + ", {" + Names(addressJumpers) + "}, " + card.actual.toLatin1() + ", "
         + card.overlap.toLatin1() + ", " + card.ports.toLatin1() + "});\n"
-        "    channelRow_.Bind({" + card.list.toLatin1() + ", {" + Names(channelJumpers) + "}, " + card.reserved.toLatin1() + "});\n"
+        "    channelRow_.Bind({" + channel.list.toLatin1() + ", {" + Names(channelJumpers) + "}, " + channel.reservedLabel.toLatin1() + "});\n"
         "}\n\n"
         "// Each handler keeps its method's signature, which the event it is bound to must have.\n"
         "QHash<QString, TEventHandler> " + window + "::DescribedHandlers()\n{\n"

@@ -38,7 +38,7 @@ void DrawParts(Layers layers, Caps caps)
     const bool delivered = caps == Caps::AsDelivered;
     for (int i = 0; i < TheCard().baseJumpers.count; ++i)
         DrawJumper(layers, AddressPin(i, 0), AddressPin(i, 1), delivered && i < 5);
-    for (int ch = 0; ch < TheCard().channelJumpers.count; ++ch)
+    for (int ch = 0; ch < TheCard().oneOfRows.front().jumpers.count; ++ch)
         DrawJumper(layers, ChannelPin(ch, 0), ChannelPin(ch, 1), delivered && ch == 0);
 
     for (int ch = 0; ch < 8; ++ch) {
@@ -74,8 +74,8 @@ QList<CapPlace> CapPlaces()
     QList<CapPlace> places;
     for (int i = 0; i < TheCard().baseJumpers.count; ++i)
         places.append({JumperName(TheCard().baseJumpers, i), CapOver(AddressPin(i, 0), AddressPin(i, 1))});
-    for (int ch = 0; ch < TheCard().channelJumpers.count; ++ch)
-        places.append({JumperName(TheCard().channelJumpers, ch), CapOver(ChannelPin(ch, 0), ChannelPin(ch, 1))});
+    for (int ch = 0; ch < TheCard().oneOfRows.front().jumpers.count; ++ch)
+        places.append({JumperName(TheCard().oneOfRows.front().jumpers, ch), CapOver(ChannelPin(ch, 0), ChannelPin(ch, 1))});
     return places;
 }
 

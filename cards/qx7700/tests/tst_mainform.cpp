@@ -115,18 +115,19 @@ private slots:
     void descriptionNamesTheCardAsItsFactsDo()
     {
         const CardFacts& card = TheCard();
+        const JumperRow& channels = card.oneOfRows.front().jumpers;
         QCOMPARE(form->SetSup->CardNameA, card.name);
         QCOMPARE(form->BasePanel->findChildren<TTwoJumper*>().size(), card.baseJumpers.count);
-        QCOMPARE(form->ChanPanel->findChildren<TTwoJumper*>().size(), card.channelJumpers.count);
-        QCOMPARE(form->CHCombo->count(), card.channelJumpers.count);
+        QCOMPARE(form->ChanPanel->findChildren<TTwoJumper*>().size(), channels.count);
+        QCOMPARE(form->CHCombo->count(), channels.count);
         const auto base = form->AddressJumpers();
         for (int n = 0; n < card.baseJumpers.count; ++n) {
             QVERIFY(JumperLabel(base[std::size_t(n)]));
             QCOMPARE(JumperLabel(base[std::size_t(n)])->text(), JumperName(card.baseJumpers, n));
         }
-        for (int k = 0; k < card.channelJumpers.count; ++k) {
+        for (int k = 0; k < channels.count; ++k) {
             QVERIFY(JumperLabel(form->ChannelJumpers()[std::size_t(k)]));
-            QCOMPARE(JumperLabel(form->ChannelJumpers()[std::size_t(k)])->text(), JumperName(card.channelJumpers, k));
+            QCOMPARE(JumperLabel(form->ChannelJumpers()[std::size_t(k)])->text(), JumperName(channels, k));
         }
     }
 

@@ -35,7 +35,7 @@ public:
         , random_(seed)
         , highlights_{form.BaseHighlight, form.ChanHighlight, form.InHighlight, form.OutHighlight}
     {
-        lastAddress_ = DecodeBaseAddress(form.BaseEdit->Text())->address;
+        lastAddress_ = DecodeBaseAddress(TheCard(), form.BaseEdit->Text())->address;
     }
 
     void Step()
@@ -132,7 +132,7 @@ private:
         const QString text = RandomText();
         form_.BaseEdit->selectAll();
         form_.BaseEdit->insert(text);
-        if (const auto decoded = DecodeBaseAddress(form_.BaseEdit->Text()))
+        if (const auto decoded = DecodeBaseAddress(TheCard(), form_.BaseEdit->Text()))
             lastAddress_ = decoded->address;
     }
 
@@ -141,7 +141,7 @@ private:
         const std::vector<TTwoJumper*> jumpers{form_.BaseJumper3, form_.BaseJumper4, form_.BaseJumper5, form_.BaseJumper6,
                                                form_.BaseJumper7, form_.BaseJumper8, form_.BaseJumper9};
         QTest::mouseClick(Any(jumpers), Qt::LeftButton);
-        lastAddress_ = DecodeBaseAddress(form_.BaseEdit->Text())->address;
+        lastAddress_ = DecodeBaseAddress(TheCard(), form_.BaseEdit->Text())->address;
     }
 
     void ClickChannelJumper()
@@ -205,12 +205,13 @@ private slots:
             QCOMPARE(captions.removeDuplicates(), 0);
         }
 
-        const auto expected = DecodeBaseAddress(QString::number(soak.LastAddress(), 16));
+        const auto expected = DecodeBaseAddress(TheCard(), QString::number(soak.LastAddress(), 16));
         const std::array jumpers{form->BaseJumper3, form->BaseJumper4, form->BaseJumper5, form->BaseJumper6,
                                  form->BaseJumper7, form->BaseJumper8, form->BaseJumper9};
         for (std::size_t n = 0; n < jumpers.size(); ++n)
             QCOMPARE(jumpers[n]->Closed(), expected->closed[n]);
-        const ChannelJumperArray channels = ChannelJumperStates(form->CHCombo->ItemIndex());
+        const OneOfFacts& row = TheCard().oneOfRows.front();
+        const OneOfJumperStates channels = OneOfStates(row, row.NumberOfItem(form->CHCombo->ItemIndex()));
         for (std::size_t k = 0; k < channels.size(); ++k)
             QCOMPARE(form->ChannelJumpers()[k]->Closed(), channels[k]);
 
