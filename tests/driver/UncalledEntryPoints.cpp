@@ -1,9 +1,5 @@
-// A driver library with every entry point; it knows three cards.
-#include <cstdint>
-
+// The entry points the program looks up but never calls; a complete driver has them all.
 extern "C" {
-std::int32_t GetNumCards() { return 3; }
-void QueryCardInfo() { }
 void QueryBARBase() { }
 void WaitForIRQ() { }
 void COSWaitForIRQ() { }
@@ -21,7 +17,6 @@ void WDGStop() { }
 void EmergencyReboot() { }
 void InPortB() { }
 void OutPortB() { }
-void InPort() { }
 void OutPort() { }
 void InPortL() { }
 void OutPortL() { }
