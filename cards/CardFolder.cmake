@@ -135,6 +135,11 @@ inline constexpr char kCardDescriptionPath[] = ":/@name@/description.packed";
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 
+  # Each of them is the card folder's, for the floors test (tests/floors/), wherever the one line stands.
+  foreach(target IN ITEMS ${name}_facts ${name}_card ${name} ${name}-window ${program} ${name}_boardphoto)
+    set_target_properties(${target} PROPERTIES QX_FOLDER cards/${name})
+  endforeach()
+
   # The card's own tests, if it has any (tests/CMakeLists.txt in its folder).
   if(BUILD_TESTING AND EXISTS ${folder}/tests/CMakeLists.txt)
     add_subdirectory(${folder}/tests ${out}/tests)
@@ -144,6 +149,7 @@ inline constexpr char kCardDescriptionPath[] = ":/@name@/description.packed";
     add_executable(${name}_tst_rings ${folder}/tst_rings.cpp)
     target_link_libraries(${name}_tst_rings PRIVATE ${name} boardphoto_drawing Qt6::Test)
     target_include_directories(${name}_tst_rings PRIVATE ${folder_root})
+    set_target_properties(${name}_tst_rings PROPERTIES QX_FOLDER cards/${name})
     set_target_properties(${name}_tst_rings PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
     add_test(NAME ${name}_tst_rings COMMAND ${name}_tst_rings)
     set_tests_properties(${name}_tst_rings PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS headless)
