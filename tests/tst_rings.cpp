@@ -51,7 +51,7 @@ QString Shown(const QRectF& rect)
 
 QRectF AreaOf(const QString& ring)
 {
-    for (const layout::RingedPart& part : layout::kRingedParts)
+    for (const RingedPart& part : layout::kRingedParts)
         if (QLatin1String(part.ring) == ring)
             return part.area;
     return {};
@@ -66,7 +66,7 @@ private slots:
     void eachRingEnclosesItsPart_data()
     {
         QTest::addColumn<QString>("ring");
-        for (const layout::RingedPart& part : layout::kRingedParts)
+        for (const RingedPart& part : layout::kRingedParts)
             QTest::newRow(part.ring) << QString::fromLatin1(part.ring);
     }
 
@@ -113,7 +113,7 @@ private slots:
     {
         QTest::addColumn<QString>("ring");
         QTest::addColumn<QList<QPointF>>("pins");
-        for (const layout::RingedPins& part : layout::PinsOfRingedParts())
+        for (const RingedPins& part : layout::PinsOfRingedParts())
             QTest::newRow(part.ring) << QString::fromLatin1(part.ring) << part.pins;
     }
 

@@ -2,8 +2,8 @@
 
 #include "tools/boardphoto/Components.h"
 #include "tools/boardphoto/Connectors.h"
+#include "tools/boardphoto/RingedParts.h"
 
-#include <QList>
 #include <QPointF>
 #include <QRectF>
 
@@ -48,13 +48,6 @@ inline QPointF ChannelPin(int channel, int lower)
     return {pairCentre + (channel % 2 ? 11 : -11), 527.0 + lower * kPitch};
 }
 
-// A part the settings program rings: the ring's name in the card's description, and the
-// area of the photograph the part covers, pins, labels and outlines included.
-struct RingedPart {
-    const char* ring;
-    QRectF area;
-};
-
 inline constexpr RingedPart kRingedParts[] = {
     {"InHighlight", QRectF(83, 3, 399, 90)},      // P2
     {"BaseHighlight", QRectF(285, 262, 54, 141)}, // A3..A9
@@ -62,14 +55,7 @@ inline constexpr RingedPart kRingedParts[] = {
     {"OutHighlight", QRectF(45, 561, 276, 84)},   // P3
 };
 
-
-// The centres of the pins each ringed part is drawn around, by its ring: each must lie in the
-// part's area (tst_rings).
-struct RingedPins {
-    const char* ring;
-    QList<QPointF> pins;
-};
-
+// The pins drawn in each ringed area.
 inline QList<RingedPins> PinsOfRingedParts()
 {
     QList<QPointF> address, channel;

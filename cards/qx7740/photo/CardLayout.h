@@ -2,8 +2,8 @@
 
 #include "tools/boardphoto/Components.h"
 #include "tools/boardphoto/Connectors.h"
+#include "tools/boardphoto/RingedParts.h"
 
-#include <QList>
 #include <QPointF>
 #include <QRectF>
 
@@ -37,26 +37,12 @@ inline QPointF AddressPin(int index, int side) { return {314.0 + side * kPitch, 
 // IRQ3..IRQ7, index 0..4 from the left: pins one above the other.
 inline QPointF InterruptPin(int index, int lower) { return {110.0 + index * 40, 527.0 + lower * kPitch}; }
 
-// A part the settings program rings: the ring's name in the card's description, and the
-// area of the photograph the part covers, pins, labels and outlines included.
-struct RingedPart {
-    const char* ring;
-    QRectF area;
-};
-
 inline constexpr RingedPart kRingedParts[] = {
     {"BaseHighlight", QRectF(285, 262, 54, 121)}, // A4..A9
     {"IrqHighlight", QRectF(90, 495, 200, 62)},   // IRQ3..IRQ7
 };
 
-
-// The centres of the pins each ringed part is drawn around, by its ring: each must lie in the
-// part's area (tst_rings).
-struct RingedPins {
-    const char* ring;
-    QList<QPointF> pins;
-};
-
+// The pins drawn in each ringed area.
 inline QList<RingedPins> PinsOfRingedParts()
 {
     QList<QPointF> address, interrupt;
