@@ -2,14 +2,14 @@
 // each program with that card's window, facts and program. What holds for any card is checked
 // over the card's rows as its facts give them; what a card shows in words is checked against
 // the expected text of the cards named here, chosen by TheCard().name.
+#include "app/TCardForm.h"
 #include "jumpers/CardFacts.h"
 #include "jumpers/JumperLogic.h"
-#include "ports/MachinePorts.h"
 #include "jumpers/MessageText.h"
-#include "sheet/SettingsSheet.h"
-#include "app/TCardForm.h"
 #include "platform/TComboBox.h"
+#include "ports/MachinePorts.h"
 #include "setupctrls/TTwoJumper.h"
+#include "sheet/SettingsSheet.h"
 #include "tests/IoportsFixture.h"
 #include "tests/ParkedPointer.h"
 #include "tests/PdfTools.h"
