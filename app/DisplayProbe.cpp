@@ -1,4 +1,4 @@
-#include "app/DisplayProbe.h"
+#include "cli/DisplayProbe.h"
 
 #include <QDir>
 

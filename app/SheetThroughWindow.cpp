@@ -1,10 +1,10 @@
 // The program's own file holds nothing of the window: the settings sheet, drawn by the
 // window's classes, is drawn in its module (SheetCommand.cpp there); every other answer is
 // given with Qt Core alone.
-#include "app/MachinePorts.h"
-#include "app/SheetCommand.h"
 #include "app/WindowLoader.h"
 #include "app/WindowModule.h"
+#include "cli/SheetCommand.h"
+#include "ports/MachinePorts.h"
 
 std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool forSheet)
 {

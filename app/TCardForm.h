@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AddressRow.h"
-#include "app/CardWindow.h"
-#include "app/OneOfRow.h"
+#include "window/AddressRow.h"
+#include "window/CardWindow.h"
+#include "window/OneOfRow.h"
 #include "platform/TForm.h"
 
 #include <functional>

@@ -1,7 +1,8 @@
 #include "app/WindowLoader.h"
 
-#include "app/CardFacts.h"
 #include "app/WindowModule.h"
+#include "cli/CommandLineOptions.h"
+#include "jumpers/CardFacts.h"
 
 #include <climits>
 #include <cstdio>

@@ -1,15 +1,15 @@
 // The program's window module: the main window, and the settings sheet drawn by its classes.
-#include "app/CardWindow.h"
 #include "app/DesktopIdentity.h"
-#include "app/DisplayProbe.h"
-#include "app/MachinePorts.h"
-#include "app/SheetCommand.h"
 #include "app/WindowModule.h"
+#include "cli/DisplayProbe.h"
+#include "cli/SheetCommand.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/FocusRing.h"
 #include "platform/TApplication.h"
 #include "platform/TForm.h"
+#include "ports/MachinePorts.h"
 #include "setupctrls/Accessibility.h"
+#include "window/CardWindow.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DisplayProbe.h"
-#include "app/IoportsFile.h"
+#include "cli/DisplayProbe.h"
+#include "ports/IoportsFile.h"
 
 #include <QCoreApplication>
 #include <QString>

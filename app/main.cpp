@@ -1,7 +1,7 @@
-#include "app/CommandLine.h"
-#include "app/PlatformChoice.h"
-#include "app/QtOptions.h"
 #include "app/WindowLoader.h"
+#include "cli/CommandLine.h"
+#include "cli/PlatformChoice.h"
+#include "cli/QtOptions.h"
 
 #include <cstdio>
 

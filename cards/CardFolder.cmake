@@ -6,6 +6,7 @@
 # Targets and resources carry the card's name: NAME_facts, NAME_card, NAME (the card linked
 # whole), NAME-window (its window module), the program card.json names, NAME_boardphoto and
 # NAME_tst_rings; resources under :/NAME/. INSTALL installs the program and its window module.
+# The folder's tests/CMakeLists.txt, if there is one, adds the card's own tests.
 function(qx_add_card name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALL" "FOLDER" "")
   set(folder ${PROJECT_SOURCE_DIR}/cards/${name})
@@ -119,7 +120,7 @@ inline constexpr char kCardDescriptionPath[] = ":/@name@/description.packed";
   qt_add_executable(${program} ${PROJECT_SOURCE_DIR}/app/main.cpp ${PROJECT_SOURCE_DIR}/app/DisplaysThroughWindow.cpp
       ${PROJECT_SOURCE_DIR}/app/SheetThroughWindow.cpp ${PROJECT_SOURCE_DIR}/app/WindowLoader.cpp
       ${PROJECT_SOURCE_DIR}/app/WindowLoader.h ${PROJECT_SOURCE_DIR}/app/WindowModule.h)
-  target_link_libraries(${program} PRIVATE setupanswers ${name}_facts ${CMAKE_DL_LIBS})
+  target_link_libraries(${program} PRIVATE setupcli ${name}_facts ${CMAKE_DL_LIBS})
   target_compile_definitions(${program} PRIVATE QX_WINDOW_MODULE="${window_module}")
   add_dependencies(${program} ${name}-window)
   # Every card's program stands in the build's app/, one folder deep as installed.
@@ -134,6 +135,10 @@ inline constexpr char kCardDescriptionPath[] = ":/@name@/description.packed";
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 
+  # The card's own tests, if it has any (tests/CMakeLists.txt in its folder).
+  if(BUILD_TESTING AND EXISTS ${folder}/tests/CMakeLists.txt)
+    add_subdirectory(${folder}/tests ${out}/tests)
+  endif()
   # Each ring of the description encloses the part of the photograph it circles.
   if(BUILD_TESTING AND EXISTS ${folder}/tst_rings.cpp)
     add_executable(${name}_tst_rings ${folder}/tst_rings.cpp)

@@ -1,6 +1,7 @@
 #include "driver/DriverBinding.h"
 
 #include <algorithm>
+#include <cstring>
 #include <dlfcn.h>
 #include <functional>
 #include <iterator>
@@ -70,4 +71,24 @@ void BindDriver()
 std::int32_t NumCards()
 {
     return GetNumCards ? GetNumCards() : 0;
+}
+
+std::string CardInfo(std::int32_t cardIndex)
+{
+    if (!QueryCardInfo)
+        return {};
+    char text[256] = {};
+    const std::int32_t length = QueryCardInfo(cardIndex, text, std::int32_t(sizeof text));
+    if (length < 0)
+        return {};
+    // The line ends at its length or at the room it had, whatever the driver wrote.
+    text[sizeof text - 1] = '\0';
+    return std::string(text, std::min(std::size_t(length), std::strlen(text)));
+}
+
+std::optional<std::uint16_t> ReadPortWord(std::uint32_t port)
+{
+    if (!InPort)
+        return std::nullopt;
+    return InPort(port);
 }

@@ -1,5 +1,5 @@
-#include "app/JumperLogic.h"
 #include "fuzz/FuzzCheck.h"
+#include "jumpers/JumperLogic.h"
 
 #include <algorithm>
 #include <cstddef>

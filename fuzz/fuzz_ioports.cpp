@@ -1,6 +1,6 @@
-#include "app/FreeAddresses.h"
-#include "app/IoportsListing.h"
 #include "fuzz/FuzzCheck.h"
+#include "ports/FreeAddresses.h"
+#include "ports/IoportsListing.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -10,6 +10,13 @@ TButton::TButton(TComponent* owner)
     connect(this, &QPushButton::clicked, this, [this] { Guarded([this] { Fire(OnClick, this); }); });
 }
 
+TEventSlot TButton::EventByName(QStringView name)
+{
+    if (name == u"OnClick")
+        return OnClick;
+    return TComponent::EventByName(name);
+}
+
 // Qt presses a default button only in a dialog; the kit's windows are plain ones, so the
 // keys are shortcuts of the button's window, live while the button is visible and enabled.
 QShortcut* TButton::PressedBy(Qt::Key key)

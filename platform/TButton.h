@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ComponentClasses.h"
 #include "platform/Events.h"
 #include "platform/TComponent.h"
 
@@ -10,6 +11,10 @@ class QShortcut;
 // A push button; OnClick follows a click, or Space while it has the focus. The window's
 // default button is also pressed by Enter, its cancel button by Esc, wherever the focus is.
 class TButton : public QPushButton, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QRect Bounds READ geometry WRITE setGeometry)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
 public:
     explicit TButton(TComponent* owner);
 
@@ -22,6 +27,7 @@ public:
     void SetCancel(bool cancel);
 
     TNotifyEvent OnClick;
+    TEventSlot EventByName(QStringView name) override;
 
 private:
     QShortcut* PressedBy(Qt::Key key);
@@ -29,3 +35,5 @@ private:
     std::pair<QShortcut*, QShortcut*> enterKeys_{};
     QShortcut* escapeKey_ = nullptr;
 };
+
+QX_REGISTER_COMPONENT_CLASS(TButton)

@@ -1,8 +1,11 @@
 #include "setupctrls/TBoardHighlight.h"
 
 #include "platform/ControlParent.h"
+#include "platform/MessageBox.h"
 #include "platform/TMenuItem.h"
 #include "setupctrls/BlendHighlight.h"
+#include "setupctrls/Identifiers.h"
+#include "setupctrls/KindMenus.h"
 #include "setupctrls/TBoardImage.h"
 #include "setupctrls/TPopupForm.h"
 
@@ -11,6 +14,13 @@
 
 #include <algorithm>
 #include <iterator>
+
+namespace {
+
+// A title without a letter or underscore reduces to nothing, and a bare number is no name.
+const QString kFallbackStem = QStringLiteral("Highlight");
+
+} // namespace
 
 TBoardHighlight::TBoardHighlight(TComponent* owner)
     : TGraphicControl(owner)
@@ -353,4 +363,86 @@ std::vector<TBoardHighlight*> TBoardHighlight::Twins() const
         if (IsTwinOf(child))
             twins.push_back(static_cast<TBoardHighlight*>(child));
     return twins;
+}
+
+void TBoardHighlight::SetTitle(const QString& title)
+{
+    if (title == title_)
+        return;
+    title_ = title;
+    popupCaption_ = StripAmpersands(title);
+    menuName_ = MakeIdentifier(title);
+}
+
+// Every kind menu with the kind's caption is searched, so any twin finds the group's item.
+TMenuItem* TBoardHighlight::OwnMenuItem() const
+{
+    return menu_ ? KindMenuItem(*menu_, highlightType_, title_) : nullptr;
+}
+
+void TBoardHighlight::AddMenuItems()
+{
+    if (!menu_)
+        return;
+    if (const TMenuItem* kindMenu = KindMenu(*menu_, highlightType_); kindMenu && ItemCaptioned(*kindMenu, title_))
+        return;
+    TMenuItem* kindMenu = MakeKindMenu(*menu_, highlightType_);
+    if (title_.isEmpty())
+        return;
+    TComponent* owner = menu_->Owner();
+    auto* item = new TMenuItem(owner);
+    item->SetCaption(title_);
+    item->SetName(UniqueComponentName(*owner, menuName_.isEmpty() ? kFallbackStem : menuName_));
+    item->OnClick = [self = QPointer<TBoardHighlight>(this)](TComponent* sender) {
+        if (self)
+            self->MenuItemClick(sender);
+    };
+    kindMenu->Add(item);
+}
+
+void TBoardHighlight::CheckMenuItem(bool checked)
+{
+    if (TMenuItem* item = OwnMenuItem())
+        item->SetChecked(checked);
+}
+
+// At run time the rule is silent; a form designer reports a taken panel and asks before it
+// gives linked highlights the same panel.
+void TBoardHighlight::SetRadioPanel(TRadioPanel* panel)
+{
+    if (panel == radioPanel_)
+        return;
+    if (!panel) {
+        radioPanel_ = nullptr;
+        return;
+    }
+    const QWidget* parent = ParentControl(this);
+    std::vector<TBoardHighlight*> others;
+    if (parent)
+        for (QObject* child : parent->children())
+            if (auto* other = dynamic_cast<TBoardHighlight*>(child); other != this && IsExactly<TBoardHighlight>(other))
+                others.push_back(other);
+    // Linked highlights are those of the same title and kind, the twins' rule under any parent.
+    const auto holder = std::ranges::find_if(others, [&](const TBoardHighlight* other) {
+        return other->RadioPanel() == panel && !IsTwinOf(other);
+    });
+    if (holder != others.end()) {
+        if (const auto* designed = dynamic_cast<const TComponent*>(parent); designed && designed->IsDesigning())
+            MessageDlg(panel->Name() + " has already been assigned to " + (*holder)->Name() + ".", mtError, mbOK);
+        return;
+    }
+    radioPanel_ = panel;
+    if (!IsDesigning() || IsLoading())
+        return;
+    for (TBoardHighlight* other : others)
+        if (IsTwinOf(other) && other->RadioPanel() != panel
+            && MessageDlg(Name() + "'s RadioPanel property changed. Synchronize linked component " + other->Name() + "?",
+                          mtConfirmation, mbYes | mbNo) == mrYes)
+            other->AssignRadioPanel(panel);
+}
+
+void TBoardHighlight::AssignRadioPanel(TRadioPanel* panel)
+{
+    if (panel != radioPanel_)
+        radioPanel_ = panel;
 }

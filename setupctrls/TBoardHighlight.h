@@ -100,7 +100,6 @@ private:
     void BuildActiveLooks() const;
     bool IsTwinOf(const QObject* other) const;
     bool OnBoardImage() const;
-    TMenuItem* KindMenu() const;
     TMenuItem* OwnMenuItem() const;
     void StepThroughKindMenu(int step);
     TPopupForm* GroupPopup() const;

@@ -1,4 +1,4 @@
-#include "tests/TestMain.h"
+#include "tests/CoreTestMain.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -95,5 +95,5 @@ private slots:
     }
 };
 
-QX_TEST_MAIN(TestDriver)
+QX_CORE_TEST_MAIN(TestDriver)
 #include "tst_driver.moc"

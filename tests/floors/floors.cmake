@@ -1,11 +1,24 @@
-# The floors of the source, checked: no generic folder includes a header of a card's folder, no
-# generic library links a card's target, and no target reaches itself through what it links.
+# The floors of the source, checked: each generic folder includes only from the floors below it
+# and no header of a card's folder, no generic library links a card's target, and no target
+# reaches itself through what it links; the tests of platform/, the kit and the description's
+# reader link nothing of the program above them, nor a card.
 # A program is where the floors meet: the card's program links the generic library and the card.
 # cmake -DSOURCE=top -DGRAPH=link-graph.txt -P floors.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-set(generic_folders platform setupctrls description app)
+# Each generic folder, and the folders below it that it may include from.
+set(below_platform)
+set(below_setupctrls platform driver)
+set(below_description platform)
+set(below_jumpers)
+set(below_ports jumpers)
+set(below_answers jumpers ports)
+set(below_cli jumpers ports answers)
+set(below_window platform setupctrls driver jumpers ports answers)
+set(below_sheet platform setupctrls jumpers ports answers cli window)
+set(below_app platform setupctrls description jumpers ports answers cli window sheet)
+set(generic_folders platform setupctrls description jumpers ports answers cli window sheet app)
 set(faults)
 
 # Every header a card's folder holds, by the name an #include gives it.
@@ -23,9 +36,14 @@ foreach(folder IN LISTS generic_folders)
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]*)[\">].*$" "\\1" included "${line}")
       get_filename_component(name "${included}" NAME)
+      file(RELATIVE_PATH place ${SOURCE} ${source})
       if(included MATCHES "(^|/)cards/" OR name IN_LIST card_header_names)
-        file(RELATIVE_PATH place ${SOURCE} ${source})
         list(APPEND faults "${place} includes the card's ${included}")
+      elseif(included MATCHES "^([a-z]+)/")
+        set(other ${CMAKE_MATCH_1})
+        if(other IN_LIST generic_folders AND NOT other STREQUAL folder AND NOT other IN_LIST below_${folder})
+          list(APPEND faults "${place} includes ${included}, from a floor not below ${folder}/")
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -76,6 +94,14 @@ foreach(target IN LISTS targets)
     foreach(linked IN LISTS reached)
       if(folder_${linked} MATCHES "^cards/")
         list(APPEND faults "${target} (${folder_${target}}) links the card's ${linked}")
+      endif()
+    endforeach()
+  endif()
+  # The tests of the floors below the generic program test them without a card.
+  if(folder_${target} MATCHES "^tests/(platform|kit|description)$")
+    foreach(linked IN LISTS reached)
+      if(folder_${linked} MATCHES "^cards/" OR folder_${linked} MATCHES "^(jumpers|ports|answers|cli|window|sheet|app)$")
+        list(APPEND faults "${target} (${folder_${target}}) links ${linked}, above the floor it tests")
       endif()
     endforeach()
   endif()

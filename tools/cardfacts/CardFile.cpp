@@ -268,7 +268,7 @@ QByteArray TheCardSource(const CardFacts& facts)
             + RowSource(row.jumpers) + ", {" + reserved + "}},\n";
     }
     return "// Written by cardsource from the card's card.json as the program is built.\n"
-           "#include \"app/CardFacts.h\"\n"
+           "#include \"jumpers/CardFacts.h\"\n"
            "\n"
            "const CardFacts& TheCard()\n"
            "{\n"

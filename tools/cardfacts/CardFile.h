@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CardFacts.h"
 #include "description/DescriptionEntry.h"
+#include "jumpers/CardFacts.h"
 
 #include <QByteArray>
 

@@ -155,7 +155,7 @@ WindowSource WriteWindowSource(const CardFile& card, const std::vector<Descripti
         "};\n";
     out.source = written + "#include \"" + window + ".h\"\n\n"
         "#include \"CardDescription.h\"\n"
-        "#include \"app/CardFacts.h\"\n"
+        "#include \"jumpers/CardFacts.h\"\n"
         "#include \"description/DescriptionReader.h\"\n"
         "#include \"description/PackedDescription.h\"\n\n"
         "#include <stdexcept>\n\n"

@@ -1,7 +1,7 @@
 #include "tools/boardphoto/Card.h"
 
-#include "app/CardFacts.h"
 #include "cards/qx7700/photo/CardLayout.h"
+#include "jumpers/CardFacts.h"
 #include "tools/boardphoto/Components.h"
 #include "tools/boardphoto/Connectors.h"
 

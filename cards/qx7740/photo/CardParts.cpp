@@ -1,6 +1,6 @@
 #include "tools/boardphoto/Card.h"
 
-#include "app/CardFacts.h"
+#include "jumpers/CardFacts.h"
 #include "cards/qx7740/photo/CardLayout.h"
 #include "tools/boardphoto/Components.h"
 #include "tools/boardphoto/Connectors.h"

@@ -1,6 +1,0 @@
-#include "app/CardFacts.h"
-
-QString JumperName(const JumperRow& row, int index)
-{
-    return row.prefix + QString::number(row.firstNumber + index);
-}
