@@ -3,6 +3,8 @@
 #include "tools/cardfacts/CardFile.h"
 #include "tools/cardfacts/WindowSource.h"
 
+#include <QFile>
+
 #include <stdexcept>
 
 namespace {
@@ -258,6 +260,43 @@ private slots:
         QFETCH(QByteArray, description);
         QFETCH(QString, fault);
         QCOMPARE(FaultOf([&] { WriteWindowSource(ParseCardFile(kCard), ParseDescription(description)); }), fault);
+    }
+
+    // The cards' own files, each with a slip: the faults name the ranges of that card's rows.
+    void faultsOfEachCardsFile_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("QX-7700: as it is") << "qx7700" << QByteArray() << QByteArray() << "";
+        QTest::newRow("QX-7740: as it is") << "qx7740" << QByteArray() << QByteArray() << "";
+        QTest::newRow("QX-7700: reserved beyond its channels")
+            << "qx7700" << QByteArray("\"number\": 7") << QByteArray("\"number\": 8")
+            << "Card facts: oneOfRows 1, reserved 1, number: no whole number from 0 to 7";
+        QTest::newRow("QX-7740: reserved below its interrupts")
+            << "qx7740" << QByteArray("\"reserved\": []") << QByteArray("\"reserved\": [{\"number\": 2, \"use\": \"the timer\"}]")
+            << "Card facts: oneOfRows 1, reserved 1, number: no whole number from 3 to 7";
+        QTest::newRow("QX-7740: address row beyond the address lines")
+            << "qx7740" << QByteArray("\"count\": 6") << QByteArray("\"count\": 13")
+            << "Card facts: addressRow, count: no whole number from 1 to 12";
+        QTest::newRow("QX-7740: option in capitals") << "qx7740" << QByteArray("\"interrupt\"") << QByteArray("\"IRQ\"")
+                                                     << "Card facts: oneOfRows 1, option: \"IRQ\" is no lower-case word";
+        QTest::newRow("QX-7700: program's name with a blank")
+            << "qx7700" << QByteArray("\"qx7700-setup\"") << QByteArray("\"qx7700 setup\"")
+            << "Card facts: program: \"qx7700 setup\" is no program's file name";
+    }
+
+    void faultsOfEachCardsFile()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, fault);
+        QFile file(QStringLiteral(QX_CARDS "/%1/card.json").arg(folder));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray json = file.readAll();
+        QCOMPARE(FaultOf([&] { ParseCardFile(from.isEmpty() ? json : Replaced(json, from, to)); }), fault);
     }
 
     // Texts reach the C++ as C++ reads them back: quotes, backslashes and letters beyond ASCII.
