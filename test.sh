@@ -11,7 +11,10 @@ tools/build.sh build -DBUILD_TESTING=ON -DQX_BENCHMARKS=ON
 tools/check-install.sh build
 
 tools/build.sh build-sanitize -DQX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure)
+# The leak checker's own record of libraries' dynamic thread-local storage, kept by catching
+# __tls_get_addr, goes wrong with this glibc and takes the leak check down with it at the end of
+# a program that loads the window module; the storage is then read from glibc instead.
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 ctest --output-on-failure)
 
 # Each fuzzer starts from its seeds; what it finds new goes to a scratch folder, so the
 # committed seeds stay as they are. A failure leaves its input there to become a test.

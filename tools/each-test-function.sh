@@ -3,7 +3,7 @@
 # process of its own, with the environment and the wrapper CTest gives the program: a function
 # that passes only after its neighbours have run fails here. Lists what failed and exits 1.
 #   tools/each-test-function.sh build
-#   ASAN_OPTIONS=detect_leaks=1 tools/each-test-function.sh build-sanitize
+#   ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 tools/each-test-function.sh build-sanitize
 set -euo pipefail
 build=$(realpath "$1")
 log=$(mktemp -d)

@@ -26,8 +26,8 @@ trap 'exit 143' TERM
 
 if $each_function; then
     tools/each-test-function.sh build
-    ASAN_OPTIONS=detect_leaks=1 tools/each-test-function.sh build-sanitize
+    ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 tools/each-test-function.sh build-sanitize
 fi
 (cd build && ctest --output-on-failure --repeat until-fail:3)
-(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --repeat until-fail:3)
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 ctest --output-on-failure --repeat until-fail:3)
 echo "Both suites passed three times over with every core busy."
