@@ -1,5 +1,7 @@
 #include "app/DriverCalibration.h"
 
+#include "app/CardWindow.h"
+#include "app/JumperLogic.h"
 #include "driver/DriverBinding.h"
 #include "platform/TButton.h"
 #include "platform/TListBox.h"
@@ -94,6 +96,14 @@ struct Calibration : std::enable_shared_from_this<Calibration> {
 };
 
 } // namespace
+
+CardBaseAddress JumperedBaseAddress(const CardWindow& window)
+{
+    return [&window]() -> std::optional<quint32> {
+        const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(window.TypedAddress());
+        return decoded ? std::optional(decoded->address) : std::nullopt;
+    };
+}
 
 QHash<QString, TEventHandler> DriverCalibrationHandlers(TComponent& window, CalibrationNames names, CardBaseAddress baseAddress)
 {
