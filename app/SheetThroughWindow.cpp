@@ -19,8 +19,8 @@ std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool for
 }
 
 // The claims the command line checked the address against, read once, go with the sheet.
-QString WriteSheetCommand(const QString& fileName, const QString& address, int channel)
+QString WriteSheetCommand(const QString& fileName, const QString& address, const std::vector<int>& entries)
 {
     const auto write = reinterpret_cast<WriteSheetFunction>(WindowFunction(kWriteSheetFunction));
-    return write(fileName, address, channel, CheckedPortClaims());
+    return write(fileName, address, entries, CheckedPortClaims());
 }

@@ -37,9 +37,9 @@ extern "C" Q_DECL_EXPORT QCoreApplication* QxSheetApplication(char* program)
     return CommandLineApplication(program, true).release();
 }
 
-extern "C" Q_DECL_EXPORT QString QxWriteSheet(const QString& fileName, const QString& address, int channel,
+extern "C" Q_DECL_EXPORT QString QxWriteSheet(const QString& fileName, const QString& address, const std::vector<int>& entries,
                                               const MachinePortClaims& claims)
 {
     CheckPortClaims(claims);
-    return WriteSheetCommand(fileName, address, channel);
+    return WriteSheetCommand(fileName, address, entries);
 }

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <vector>
+
 // What the program asks of its window module (WindowModule.cpp), which holds everything that
 // needs Qt's GUI: the program's own file answers on the command line with Qt Core alone, and
 // binds Qt Widgets, Qt Gui and X only when a window, or a sheet drawn by the window's classes,
@@ -25,6 +27,6 @@ inline constexpr char kSheetApplicationFunction[] = "QxSheetApplication";
 
 // Writes the settings sheet as WriteSheetCommand (SheetCommand.h) does, checked against the
 // given claims (MachinePorts.h): the module keeps claims of its own.
-using WriteSheetFunction = QString (*)(const QString& fileName, const QString& address, int channel,
+using WriteSheetFunction = QString (*)(const QString& fileName, const QString& address, const std::vector<int>& entries,
                                        const MachinePortClaims& claims);
 inline constexpr char kWriteSheetFunction[] = "QxWriteSheet";

@@ -119,13 +119,12 @@ QString Sheet(const QCommandLineParser& parser, const Options& options)
         ParseAddress(options.card, parser.value(options.address));
         address = WithoutHexPrefix(parser.value(options.address)).toString();
     }
-    // Every row's number is checked; the sheet's window is told the first row's.
-    std::vector<int> numbers;
+    // The entry of each one-of row, in the card's order; kNoEntry keeps the row's start entry.
+    std::vector<int> entries;
     for (const QCommandLineOption& option : options.oneOf) {
         const OneOfFacts& row = *options.RowAskedBy(option);
-        numbers.push_back(parser.isSet(option) ? ParseOneOfNumber(row, parser.value(option)) : OneOfFacts::kNoEntry);
+        entries.push_back(parser.isSet(option) ? ParseOneOfNumber(row, parser.value(option)) : OneOfFacts::kNoEntry);
     }
-    const int channel = numbers.empty() ? OneOfFacts::kNoEntry : numbers.front();
     const QString file = parser.value(options.sheet);
     // As compressors do: a PDF is bytes no terminal shows, and a person meant a file or a pipe.
     if (file == u"-" && ::isatty(STDOUT_FILENO)) {
@@ -134,7 +133,7 @@ QString Sheet(const QCommandLineParser& parser, const Options& options)
                                         "or a file, as in --sheet - | lp")};
     }
     CheckPortClaims(MachineClaims(parser, options));
-    if (const QString fault = WriteSheetCommand(file, address, channel); !fault.isEmpty()) {
+    if (const QString fault = WriteSheetCommand(file, address, entries); !fault.isEmpty()) {
         throw UsageError{QStringLiteral("--sheet %1 is not written: %2; give a file in a folder that exists, can be "
                                         "written and has room")
                              .arg(Quoted(file), fault)};

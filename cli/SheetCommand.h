@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // The application object for a run from the command line, given the program's name only: its
 // arguments are parsed already, and Qt's own options choose nothing for a window never shown.
@@ -14,6 +15,7 @@
 std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool forSheet);
 
 // Writes the settings sheet for a base address typed as in the window's box (an empty text
-// keeps the card's start address) and an A/D channel (-1 keeps the start channel). Returns
-// the reason when the file cannot be written, or else an empty text.
-QString WriteSheetCommand(const QString& fileName, const QString& address, int channel);
+// keeps the card's start address) and, for each of the card's one-of rows in order, the entry
+// chosen (channel 5; -1, or no entry given, keeps the row's start entry). Returns the reason
+// when the file cannot be written, or else an empty text.
+QString WriteSheetCommand(const QString& fileName, const QString& address, const std::vector<int>& entries);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kMaxSignificantHexDigits = 8;
@@ -113,4 +115,11 @@ OneOfJumperStates OneOfStates(const OneOfFacts& row, int number)
     for (std::size_t k = 0; k < closed.size(); ++k)
         closed[k] = row.FirstNumber() + int(k) == number;
     return closed;
+}
+
+int FittedEntry(const OneOfFacts& row, const OneOfJumperStates& closed)
+{
+    if (std::count(closed.begin(), closed.end(), true) != 1)
+        return OneOfFacts::kNoEntry;
+    return row.FirstNumber() + int(std::find(closed.begin(), closed.end(), true) - closed.begin());
 }

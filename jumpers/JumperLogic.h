@@ -40,3 +40,5 @@ QString EncodeBaseAddress(const CardFacts& card, const BaseJumperStates& closed)
 // The jumper of entry number fitted, every other open; every one open for a number the row does
 // not hold (OneOfFacts::kNoEntry).
 OneOfJumperStates OneOfStates(const OneOfFacts& row, int number);
+// The entry whose jumper alone is fitted; OneOfFacts::kNoEntry for none or more than one.
+int FittedEntry(const OneOfFacts& row, const OneOfJumperStates& closed);

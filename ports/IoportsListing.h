@@ -16,8 +16,8 @@
 // level, so every range counts except the windows of a PCI bus ("PCI Bus 0000:00"), which only
 // say where a bus's devices may claim ports.
 struct IoportsListing {
-    // The claimed ranges that reach the ports the card can take (0 to 3FF for the QX-7700's ten
-    // address lines), in the listing's order.
+    // The claimed ranges that reach the ports the card can take (0 to 3FF for an address row up
+    // to A9), in the listing's order.
     std::vector<PortRange> claimed;
     // One for each line that is not a range, naming its line number.
     QStringList ignoredLines;

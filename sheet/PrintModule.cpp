@@ -31,7 +31,7 @@ extern "C" Q_DECL_EXPORT SheetPrinted QxPrintSheet(const SheetPrintJob& job, QSt
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(job.title);
-    printer.setCreator(QStringLiteral("qx7700-setup"));
+    printer.setCreator(job.creator);
     // Qt starts every printer on A4; the dialog offers the paper the printer is set up with.
     if (const QPageSize paper = QPrinterInfo(printer).defaultPageSize(); paper.isValid())
         printer.setPageSize(paper);

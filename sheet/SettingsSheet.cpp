@@ -1,6 +1,7 @@
 #include "sheet/SettingsSheet.h"
 
 #include "answers/JumperAnswers.h"
+#include "jumpers/CardFacts.h"
 #include "platform/TForm.h"
 #include "setupctrls/TTwoJumper.h"
 #include "sheet/SheetPhotograph.h"
@@ -131,14 +132,18 @@ void AddFitted(QHash<QString, bool>& fitted, const JumperRow& row, const std::ve
 SheetPictures RenderSheetPictures(CardWindow& window, const ShownSettings& settings)
 {
     QHash<QString, bool> fitted;
-    AddFitted(fitted, TheCard().baseJumpers, settings.baseJumpers);
-    AddFitted(fitted, TheCard().oneOfRows.front().jumpers, settings.channelJumpers);
+    AddFitted(fitted, settings.card->baseJumpers, settings.baseJumpers);
+    for (std::size_t row = 0; row < settings.oneOfJumpers.size(); ++row)
+        AddFitted(fitted, settings.card->oneOfRows[row].jumpers, settings.oneOfJumpers[row]);
     SheetPictures pictures;
     pictures.board = DrawSheetPhotograph(window.Board(), fitted);
     for (TTwoJumper* jumper : window.AddressJumpers())
         pictures.baseJumpers.push_back(Render(*jumper));
-    for (TTwoJumper* jumper : window.ChannelJumpers())
-        pictures.channelJumpers.push_back(Render(*jumper));
+    for (std::size_t row = 0; row < settings.oneOfJumpers.size(); ++row) {
+        std::vector<QImage>& rowPictures = pictures.oneOfJumpers.emplace_back();
+        for (TTwoJumper* jumper : window.OneOfJumpers(row))
+            rowPictures.push_back(Render(*jumper));
+    }
     return pictures;
 }
 
@@ -162,17 +167,25 @@ bool DrawSettingsSheet(QPagedPaintDevice& device, const ShownSettings& settings,
         lineWidth = kColumnsRight - kMargin;
     }
 
-    y += std::max(sheet.Text(QStringLiteral("Base address"), kMargin, y, kColumnWidth, 12, true),
-                  sheet.Text(QStringLiteral("A/D channel"), kRightColumn, y, kColumnWidth, 12, true));
-    y += std::max(sheet.Text(BaseAddressText(settings), kMargin, y, kColumnWidth, 11),
-                  sheet.Text(ChannelText(settings), kRightColumn, y, kColumnWidth, 11)) + 6;
-    const qreal baseRows = JumperRows(sheet, kMargin, y, TheCard().baseJumpers, settings.baseJumpers, pictures.baseJumpers);
-    const qreal channelRows = JumperRows(sheet, kRightColumn, y, TheCard().oneOfRows.front().jumpers, settings.channelJumpers, pictures.channelJumpers);
-    y += std::max(baseRows, channelRows) + 12;
+    // The address in the left column, the one-of rows one below the other in the right.
+    qreal left = y + sheet.Text(QStringLiteral("Base address"), kMargin, y, kColumnWidth, 12, true);
+    left += sheet.Text(BaseAddressText(settings), kMargin, left, kColumnWidth, 11) + 6;
+    left += JumperRows(sheet, kMargin, left, settings.card->baseJumpers, settings.baseJumpers, pictures.baseJumpers);
+    qreal right = y;
+    for (std::size_t row = 0; row < settings.oneOfJumpers.size(); ++row) {
+        const OneOfFacts& facts = settings.card->oneOfRows[row];
+        if (row > 0)
+            right += 12;
+        right += sheet.Text(facts.title, kRightColumn, right, kColumnWidth, 12, true);
+        right += sheet.Text(EntryText(settings, row), kRightColumn, right, kColumnWidth, 11) + 6;
+        right += JumperRows(sheet, kRightColumn, right, facts.jumpers, settings.oneOfJumpers[row], pictures.oneOfJumpers[row]);
+    }
+    y = std::max(left, right) + 12;
 
-    const OneOfFacts& channels = TheCard().oneOfRows.front();
-    const QString reservation = OneOfReservation(channels, channels.NumberOfItem(ShownChannel(settings)));
-    for (const QString& warning : {settings.addressView.overlapSentence, reservation}) {
+    QStringList warnings{settings.addressView.overlapSentence};
+    for (std::size_t row = 0; row < settings.oneOfJumpers.size(); ++row)
+        warnings.append(ShownReservation(settings, row));
+    for (const QString& warning : warnings) {
         if (!warning.isEmpty())
             y += sheet.Text(QStringLiteral("Warning: ") + warning, kMargin, y, lineWidth, 11, true) + 12;
     }
@@ -191,7 +204,7 @@ bool WriteSettingsSheet(QIODevice& device, const ShownSettings& settings, const 
     writer.setPageMargins(QMarginsF());
     writer.setResolution(kDotsPerInch);
     writer.setTitle(SettingsTitle(settings));
-    writer.setCreator(QStringLiteral("qx7700-setup"));
+    writer.setCreator(settings.card->program);
     return DrawSettingsSheet(writer, settings, pictures, font, date);
 }
 

@@ -15,7 +15,7 @@ class CardWindow;
 struct SheetPictures {
     QImage board; // the photograph with the caps of the settings and its rings (DrawSheetPhotograph)
     std::vector<QImage> baseJumpers;
-    std::vector<QImage> channelJumpers;
+    std::vector<std::vector<QImage>> oneOfJumpers; // for each of the card's one-of rows
 };
 
 // The pictures of settings, which the window shows.

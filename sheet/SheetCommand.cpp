@@ -36,14 +36,16 @@ std::unique_ptr<QCoreApplication> CommandLineApplication(char* program, bool for
     return std::make_unique<TApplication>(argc, argv);
 }
 
-// The window's own handlers set the controls, as if a person typed the address and chose the channel.
-QString WriteSheetCommand(const QString& fileName, const QString& address, int channel)
+// The window's own handlers set the controls, as if a person typed the address and chose the entries.
+QString WriteSheetCommand(const QString& fileName, const QString& address, const std::vector<int>& entries)
 {
     const std::unique_ptr<CardWindow> window = CreateCardWindow();
     if (!address.isEmpty())
         window->TypeAddress(address);
-    if (channel >= 0)
-        window->ChooseChannel(channel);
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        if (entries[row] >= 0)
+            window->ChooseEntry(row, entries[row]);
+    }
     if (fileName != u"-")
         return SaveSettingsSheet(*window, fileName);
     QFile standardOutput;

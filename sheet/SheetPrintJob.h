@@ -12,6 +12,7 @@ class QWidget;
 // would cost every start some two million instructions of dynamic linking and a third of a MiB.
 struct SheetPrintJob {
     QString title; // the job's name in the printer's queue
+    QString creator; // the program that printed it: "qx7700-setup"
     QWidget* parent = nullptr;
     // The person's choice of printer, paper and copies; empty for Qt's print dialog.
     std::function<bool(QPrinter& printer)> ask;

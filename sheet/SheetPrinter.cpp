@@ -64,6 +64,7 @@ void PrintShownSettingsSheet(CardWindow& window)
     }
     SheetPrintJob job;
     job.title = SettingsTitle(settings);
+    job.creator = settings.card->program;
     job.parent = &form;
     job.ask = window.PrinterQuestion();
     job.draw = [&](QPagedPaintDevice& page) {

@@ -13,7 +13,7 @@
 // the note and the jumpers keep showing the last address that could be decoded.
 void AddressRow::BoxChanged()
 {
-    const BaseAddressView view = ViewBaseAddress(TheCard(), parts_.box->Text(), CheckedPortClaims());
+    const BaseAddressView view = ViewBaseAddress(*card_, parts_.box->Text(), CheckedPortClaims());
     SetHint(*parts_.box, view.boxTip);
     parts_.overlap->SetCaption(view.overlap.caption);
     SetHint(*parts_.overlap, view.overlap.tip);
@@ -38,5 +38,5 @@ void AddressRow::JumperClicked()
     BaseJumperStates closed;
     for (const TTwoJumper* jumper : parts_.jumpers)
         closed.push_back(jumper->Closed());
-    parts_.box->SetText(EncodeBaseAddress(TheCard(), closed));
+    parts_.box->SetText(EncodeBaseAddress(*card_, closed));
 }

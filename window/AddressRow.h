@@ -5,6 +5,7 @@
 class TEdit;
 class TLabel;
 class TTwoJumper;
+struct CardFacts;
 
 // A box for the card's base address kept in step with the row of jumpers that sets it: what is
 // typed sets the jumpers, a jumper clicked writes the address its row now sets. The labels
@@ -21,6 +22,12 @@ public:
         TLabel* ports = nullptr;
     };
 
+    // The card's facts outlive the row.
+    explicit AddressRow(const CardFacts& card)
+        : card_(&card)
+    {
+    }
+
     void Bind(Parts parts) { parts_ = std::move(parts); }
     const std::vector<TTwoJumper*>& Jumpers() const { return parts_.jumpers; }
 
@@ -29,5 +36,6 @@ public:
     void JumperClicked();
 
 private:
+    const CardFacts* card_;
     Parts parts_;
 };

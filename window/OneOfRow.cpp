@@ -8,12 +8,11 @@
 
 void OneOfRow::ListChanged()
 {
-    const OneOfFacts& row = TheCard().oneOfRows.front();
-    const int number = row.NumberOfItem(parts_.list->ItemIndex());
-    const OneOfJumperStates closed = OneOfStates(row, number);
+    const int number = facts_->NumberOfItem(parts_.list->ItemIndex());
+    const OneOfJumperStates closed = OneOfStates(*facts_, number);
     for (std::size_t k = 0; k < parts_.jumpers.size(); ++k)
         parts_.jumpers[k]->SetClosed(closed[k]);
-    QString reservation = OneOfReservation(row, number);
+    QString reservation = OneOfReservation(*facts_, number);
     if (!reservation.isEmpty())
         reservation = reservation.front().toUpper() + reservation.sliced(1) + u'.';
     parts_.reserved->SetCaption(reservation);

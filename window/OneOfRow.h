@@ -6,10 +6,11 @@ class TComboBox;
 class TComponent;
 class TLabel;
 class TTwoJumper;
+struct OneOfFacts;
 
 // A list kept in step with a row of jumpers of which one is fitted: the item chosen fits its
 // jumper alone, a jumper clicked chooses its item, and a label says what the card itself uses
-// a reserved item for.
+// a reserved entry for.
 class OneOfRow {
 public:
     struct Parts {
@@ -18,6 +19,12 @@ public:
         std::vector<TTwoJumper*> jumpers;
         TLabel* reserved = nullptr;
     };
+
+    // The facts outlive the row.
+    explicit OneOfRow(const OneOfFacts& facts)
+        : facts_(&facts)
+    {
+    }
 
     void Bind(Parts parts) { parts_ = std::move(parts); }
     const std::vector<TTwoJumper*>& Jumpers() const { return parts_.jumpers; }
@@ -29,5 +36,6 @@ public:
     void Entered();
 
 private:
+    const OneOfFacts* facts_;
     Parts parts_;
 };

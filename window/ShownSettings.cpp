@@ -3,17 +3,22 @@
 #include "answers/JumperAnswers.h"
 #include "jumpers/MessageText.h"
 #include "ports/MachinePorts.h"
+#include "jumpers/CardFacts.h"
+#include "window/OneOfRow.h"
 #include "setupctrls/TTwoJumper.h"
 #include "window/CardWindow.h"
 
 ShownSettings ReadShownSettings(const CardWindow& window)
 {
     const QString typed = window.TypedAddress();
-    ShownSettings settings{window.ShownCardName(), typed, ViewBaseAddress(TheCard(), typed, CheckedPortClaims()), {}, {}};
+    ShownSettings settings{&window.Facts(), window.ShownCardName(), typed, ViewBaseAddress(window.Facts(), typed, CheckedPortClaims()), {}, {}};
     for (const TTwoJumper* jumper : window.AddressJumpers())
         settings.baseJumpers.push_back(jumper->Closed());
-    for (const TTwoJumper* jumper : window.ChannelJumpers())
-        settings.channelJumpers.push_back(jumper->Closed());
+    for (std::size_t row = 0; row < settings.card->oneOfRows.size(); ++row) {
+        std::vector<bool>& closed = settings.oneOfJumpers.emplace_back();
+        for (const TTwoJumper* jumper : window.OneOfJumpers(row))
+            closed.push_back(jumper->Closed());
+    }
     return settings;
 }
 
@@ -34,18 +39,20 @@ QString BaseAddressText(const ShownSettings& settings)
     return QStringLiteral("%1 as typed, set as %2").arg(Echoed(settings.typedAddress), set);
 }
 
-int ShownChannel(const ShownSettings& settings)
+int ShownEntry(const ShownSettings& settings, std::size_t row)
 {
-    const auto& jumpers = settings.channelJumpers;
-    if (std::count(jumpers.begin(), jumpers.end(), true) != 1)
-        return -1;
-    return int(std::find(jumpers.begin(), jumpers.end(), true) - jumpers.begin());
+    return FittedEntry(settings.card->oneOfRows.at(row), settings.oneOfJumpers.at(row));
 }
 
-QString ChannelText(const ShownSettings& settings)
+QString EntryText(const ShownSettings& settings, std::size_t row)
 {
-    const int channel = ShownChannel(settings);
-    return channel < 0 ? QStringLiteral("none") : QString::number(channel);
+    const int entry = ShownEntry(settings, row);
+    return entry < 0 ? QStringLiteral("none") : QString::number(entry);
+}
+
+QString ShownReservation(const ShownSettings& settings, std::size_t row)
+{
+    return OneOfReservation(settings.card->oneOfRows.at(row), ShownEntry(settings, row));
 }
 
 QString SettingsTitle(const ShownSettings& settings)
@@ -59,12 +66,14 @@ QString SettingsText(const ShownSettings& settings)
         return SettingsTitle(settings) + QStringLiteral(": none, as ") + reason + u'\n';
     QString text = SettingsTitle(settings) + u'\n';
     text += QStringLiteral("Base address: %1\n").arg(BaseAddressText(settings));
-    text += JumperLines(TheCard().baseJumpers, settings.baseJumpers);
-    text += QStringLiteral("A/D channel: %1\n").arg(ChannelText(settings));
-    text += JumperLines(TheCard().oneOfRows.front().jumpers, settings.channelJumpers);
-    const OneOfFacts& channels = TheCard().oneOfRows.front();
-    if (const QString reservation = OneOfReservation(channels, channels.NumberOfItem(ShownChannel(settings))); !reservation.isEmpty())
-        text += reservation + u'\n';
+    text += JumperLines(settings.card->baseJumpers, settings.baseJumpers);
+    for (std::size_t row = 0; row < settings.oneOfJumpers.size(); ++row) {
+        const OneOfFacts& facts = settings.card->oneOfRows[row];
+        text += QStringLiteral("%1: %2\n").arg(facts.title, EntryText(settings, row));
+        text += JumperLines(facts.jumpers, settings.oneOfJumpers[row]);
+        if (const QString reservation = ShownReservation(settings, row); !reservation.isEmpty())
+            text += reservation + u'\n';
+    }
     if (const QString overlap = settings.addressView.overlapSentence; !overlap.isEmpty())
         text += overlap + u'\n';
     return text + settings.addressView.checkedSentence + u'\n';

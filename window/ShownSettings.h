@@ -4,15 +4,20 @@
 
 #include <QString>
 
+#include <vector>
+
 class CardWindow;
+struct CardFacts;
 
 // The jumper settings as the window shows them, for keeping outside it.
 struct ShownSettings {
+    const CardFacts* card = nullptr; // the window's; outlives the settings
     QString cardName;
     QString typedAddress; // the base-address box's text, whether or not it is an address
     BaseAddressView addressView; // what the window says of that text, on this machine
     BaseJumperStates baseJumpers;
-    OneOfJumperStates channelJumpers;
+    // For each of the card's one-of rows, which of its jumpers are fitted.
+    std::vector<std::vector<bool>> oneOfJumpers;
 };
 
 ShownSettings ReadShownSettings(const CardWindow& window);
@@ -25,10 +30,12 @@ QString NoAddressReason(const ShownSettings& settings);
 
 // "2A8"; "2A9 as typed, set as 2A8". For settings whose box holds an address.
 QString BaseAddressText(const ShownSettings& settings);
-// The channel whose jumper alone is fitted, or -1.
-int ShownChannel(const ShownSettings& settings);
-// "5", or "none" when no single channel jumper is fitted.
-QString ChannelText(const ShownSettings& settings);
+// The entry of the card's one-of row of that index whose jumper alone is fitted, or -1.
+int ShownEntry(const ShownSettings& settings, std::size_t row);
+// "5", or "none" when no single jumper of the row is fitted.
+QString EntryText(const ShownSettings& settings, std::size_t row);
+// What the card itself uses the row's shown entry for ("channel 7 is reserved for ..."), or empty.
+QString ShownReservation(const ShownSettings& settings, std::size_t row);
 // "QX-7700 jumper settings"
 QString SettingsTitle(const ShownSettings& settings);
 

@@ -3,6 +3,8 @@
 #include "tools/cardfacts/CardFile.h"
 #include "tools/cardfacts/WindowSource.h"
 
+#include <QFile>
+
 #include <stdexcept>
 
 namespace {
@@ -43,6 +45,8 @@ const QByteArray kDescription = R"([
      "events": {"OnChange": "ListChange"}},
     {"name": "Other", "class": "TComboBox", "parent": "Form"},
     {"name": "Quit", "class": "TMenuItem", "events": {"OnClick": "QuitClick"}},
+    {"name": "Here", "class": "TMenuItem", "events": {"OnClick": "CheckThisPorts1Click"}},
+    {"name": "Board", "class": "TBoardImage", "parent": "Form"},
     {"name": "Sup", "class": "TSetupSupporter", "properties": [{"CardNameA": "QX-1"}]}
 ])";
 
@@ -187,17 +191,46 @@ private slots:
             QVERIFY2(window.header.contains(field), field);
         QVERIFY(!window.header.contains("Form = nullptr"));
         for (const char* line : {
-                 "BindField(form, J4, u\"J4\");",
-                 "addressRow_.Bind({Box, {J3, J4}, Actual, Overlap, Ports});",
-                 "channelRow_.Bind({ChannelList, {C0, C1}, Reserved});",
+                 "BindField(*this, J4, u\"J4\");",
+                 "Start({{Box, {J3, J4}, Actual, Overlap, Ports},\n           {{ChannelList, {C0, C1}, Reserved}},\n           Board, Sup, Here});",
                  "{u\"AddressJumperClick\"_s, [this](TComponent*) { addressRow_.JumperClicked(); }},",
                  "{u\"BoxChange\"_s, [this](TComponent*) { addressRow_.BoxChanged(); }},",
-                 "{u\"ChannelJumperClick\"_s, [this](TComponent* sender) { channelRow_.JumperClicked(*sender); }},",
-                 "{u\"ListChange\"_s, [this](TComponent*) { channelRow_.ListChanged(); }},",
+                 "{u\"ChannelJumperClick\"_s, [this](TComponent* sender) { oneOfRows_[0].JumperClicked(*sender); }},",
+                 "{u\"ListChange\"_s, [this](TComponent*) { oneOfRows_[0].ListChanged(); }},",
+                 "{u\"CheckThisPorts1Click\"_s, handler(&TMainForm::CheckThisPorts1Click)},",
                  "{u\"QuitClick\"_s, handler(&TMainForm::QuitClick)},",
              })
             QVERIFY2(window.source.contains(line), line);
         QVERIFY(!window.source.contains("Entered"));
+    }
+
+    // Each one-of row is bound to the row of its index; a card may have none.
+    void windowTakesEachOneOfRow()
+    {
+        const QByteArray interrupts = R"({"option": "interrupt", "title": "Interrupt", "prefix": "IRQ", "first": 3, "count": 2,
+            "panel": "IrqPanel", "jumpers": "I", "list": "IrqList", "reservedLabel": "IrqReserved", "reserved": []})";
+        const QByteArray description = Replaced(kDescription, "    {\"name\": \"Other\"", R"(    {"name": "IrqPanel", "class": "TRadioPanel", "parent": "Form", "events": {"OnEnter": "IrqEnter"}},
+    {"name": "I3", "class": "TTwoJumper", "parent": "IrqPanel", "events": {"OnClick": "IrqClick"}},
+    {"name": "I4", "class": "TTwoJumper", "parent": "IrqPanel", "events": {"OnClick": "IrqClick"}},
+    {"name": "M3", "class": "TLabel", "parent": "IrqPanel", "properties": [{"Caption": "IRQ3"}]},
+    {"name": "M4", "class": "TLabel", "parent": "IrqPanel", "properties": [{"Caption": "IRQ4"}]},
+    {"name": "IrqReserved", "class": "TLabel", "parent": "IrqPanel"},
+    {"name": "IrqList", "class": "TComboBox", "parent": "IrqPanel", "properties": [{"Items": ["3", "4"]}], "events": {"OnChange": "IrqChange"}},
+    {"name": "Other")");
+        const WindowSource two = WriteWindowSource(ParseCardFile(Replaced(kCard, "}]}]", "}]}, " + interrupts + "]")), ParseDescription(description));
+        for (const char* line : {
+                 "{{ChannelList, {C0, C1}, Reserved}, {IrqList, {I3, I4}, IrqReserved}},",
+                 "{u\"IrqClick\"_s, [this](TComponent* sender) { oneOfRows_[1].JumperClicked(*sender); }},",
+                 "{u\"IrqChange\"_s, [this](TComponent*) { oneOfRows_[1].ListChanged(); }},",
+                 "{u\"IrqEnter\"_s, [this](TComponent*) { oneOfRows_[1].Entered(); }},",
+             })
+            QVERIFY2(two.source.contains(line), line);
+
+        const QByteArray none = Replaced(kCard, R"([{"option": "channel")", R"([], "unused": [{"option": "channel")");
+        const QByteArray noRows = none.left(none.indexOf(", \"unused\"")) + "\n}";
+        const WindowSource zero = WriteWindowSource(ParseCardFile(noRows), ParseDescription(kDescription));
+        QVERIFY(zero.source.contains("Start({{Box, {J3, J4}, Actual, Overlap, Ports},\n           {},\n"));
+        QVERIFY(zero.source.contains("{u\"ListChange\"_s, handler(&TMainForm::ListChange)},"));
     }
 
     void faultsOfTheWindow_data()
@@ -211,6 +244,13 @@ private slots:
                                                  << "Board description: C0, event OnClick: ChannelJumperClick serves another part of a row";
         QTest::newRow("one handler for two parts") << Replaced(kDescription, "\"OnChange\": \"ListChange\"", "\"OnChange\": \"BoxChange\"")
                                                    << "Board description: ChannelList, event OnChange: BoxChange serves another part of a row";
+        QTest::newRow("no board image") << Replaced(kDescription, R"("class": "TBoardImage")", R"("class": "TLabel")")
+                                        << "Board description: Form: holds no TBoardImage, which the main window works with";
+        QTest::newRow("two supporters") << Replaced(kDescription, R"({"name": "Board", "class": "TBoardImage", "parent": "Form"})",
+                                                    R"({"name": "Board", "class": "TSetupSupporter"})")
+                                        << "Board description: Sup: a second TSetupSupporter; the main window works with one";
+        QTest::newRow("ports of this machine unbound") << Replaced(kDescription, "\"CheckThisPorts1Click\"", "\"HereClick\"")
+                                                       << "Board description: Form: binds no OnClick to CheckThisPorts1Click, which the main window enables";
         QTest::newRow("no handler's name") << Replaced(kDescription, "\"QuitClick\"", "\"Quit Click\"")
                                            << "Board description: Quit, event OnClick: no name a window's handler can take";
     }
@@ -220,6 +260,43 @@ private slots:
         QFETCH(QByteArray, description);
         QFETCH(QString, fault);
         QCOMPARE(FaultOf([&] { WriteWindowSource(ParseCardFile(kCard), ParseDescription(description)); }), fault);
+    }
+
+    // The cards' own files, each with a slip: the faults name the ranges of that card's rows.
+    void faultsOfEachCardsFile_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("QX-7700: as it is") << "qx7700" << QByteArray() << QByteArray() << "";
+        QTest::newRow("QX-7740: as it is") << "qx7740" << QByteArray() << QByteArray() << "";
+        QTest::newRow("QX-7700: reserved beyond its channels")
+            << "qx7700" << QByteArray("\"number\": 7") << QByteArray("\"number\": 8")
+            << "Card facts: oneOfRows 1, reserved 1, number: no whole number from 0 to 7";
+        QTest::newRow("QX-7740: reserved below its interrupts")
+            << "qx7740" << QByteArray("\"reserved\": []") << QByteArray("\"reserved\": [{\"number\": 2, \"use\": \"the timer\"}]")
+            << "Card facts: oneOfRows 1, reserved 1, number: no whole number from 3 to 7";
+        QTest::newRow("QX-7740: address row beyond the address lines")
+            << "qx7740" << QByteArray("\"count\": 6") << QByteArray("\"count\": 13")
+            << "Card facts: addressRow, count: no whole number from 1 to 12";
+        QTest::newRow("QX-7740: option in capitals") << "qx7740" << QByteArray("\"interrupt\"") << QByteArray("\"IRQ\"")
+                                                     << "Card facts: oneOfRows 1, option: \"IRQ\" is no lower-case word";
+        QTest::newRow("QX-7700: program's name with a blank")
+            << "qx7700" << QByteArray("\"qx7700-setup\"") << QByteArray("\"qx7700 setup\"")
+            << "Card facts: program: \"qx7700 setup\" is no program's file name";
+    }
+
+    void faultsOfEachCardsFile()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, fault);
+        QFile file(QStringLiteral(QX_CARDS "/%1/card.json").arg(folder));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray json = file.readAll();
+        QCOMPARE(FaultOf([&] { ParseCardFile(from.isEmpty() ? json : Replaced(json, from, to)); }), fault);
     }
 
     // Texts reach the C++ as C++ reads them back: quotes, backslashes and letters beyond ASCII.

@@ -1,12 +1,13 @@
 // Draws the photograph of the card that the settings program shows and writes it as a
 // progressive JPEG; given a second file, it also draws the photograph at twice the size there,
 // for screens of twice the pixel density. The output is the same byte for byte on every run.
-// The card's folder builds the tool with its layout; for the QX-7700, to regenerate both:
-//   cmake --build BUILD --target boardphoto &&
+// The build makes the tool for each card with its layout (NAME_boardphoto); to regenerate a
+// card's two, here the QX-7700's:
+//   cmake --build BUILD --target qx7700_boardphoto &&
 //   BUILD/cards/qx7700/qx7700_boardphoto cards/qx7700/board.jpg cards/qx7700/board@2x.jpg
 // With --without-caps it draws, at twice the size, the board with no cap on any jumper, and
 // writes where each cap lies when fitted: what a settings sheet draws its answer from. The
-// build runs it so (the card's CMakeLists.txt).
+// build runs it so (cards/CardFolder.cmake).
 #include "tools/boardphoto/Photo.h"
 #include "tools/jpegwriter/JpegWriter.h"
 

@@ -1,7 +1,7 @@
-// cardsource CARD.json DESCRIPTION.json FACTS.cpp FIELDS.h WINDOW.cpp: reads a card's facts
+// cardsource CARD.json DESCRIPTION.json FACTS.cpp WINDOW.h WINDOW.cpp: reads a card's facts
 // when the program is built, checks them and the description against each other, and writes
 // the C++ that defines TheCard() (FACTS.cpp) and what the card's main window takes from its
-// description: its fields, its rows' parts and its handler table (WindowSource.h). A fault in
+// description: its class, fields, rows' parts and handler table (WindowSource.h). A fault in
 // either file fails the build, naming its place.
 #include "description/DescriptionFile.h"
 #include "tools/cardfacts/CardFile.h"
@@ -34,7 +34,7 @@ void Write(const char* path, const QByteArray& text)
 int main(int argc, char** argv)
 {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: cardsource CARD.json DESCRIPTION.json FACTS.cpp FIELDS.h WINDOW.cpp\n");
+        std::fprintf(stderr, "usage: cardsource CARD.json DESCRIPTION.json FACTS.cpp WINDOW.h WINDOW.cpp\n");
         return 2;
     }
     const char* at = argv[1];

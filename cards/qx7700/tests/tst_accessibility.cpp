@@ -125,7 +125,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         form->BaseEdit->SetText("2A8");
-        QTest::mouseClick(form->ChannelJumpers()[5], Qt::LeftButton);
+        QTest::mouseClick(form->OneOfJumpers(0)[5], Qt::LeftButton);
         compareWords(afterChoosing);
     }
 
@@ -163,9 +163,9 @@ private slots:
     // The channel panel's one-of-many rule pulls the other cap; that is announced too.
     void toggleOnARadioPanelAnnouncesBothCaps()
     {
-        Accessible(form->ChannelJumpers()[5])->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(form->ChannelJumpers()[5]->Closed());
-        QVERIFY(!form->ChannelJumpers()[0]->Closed());
+        Accessible(form->OneOfJumpers(0)[5])->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(form->OneOfJumpers(0)[5]->Closed());
+        QVERIFY(!form->OneOfJumpers(0)[0]->Closed());
         announced.sort();
         QCOMPARE(announced, (QStringList{"CH0", "CH5"}));
     }

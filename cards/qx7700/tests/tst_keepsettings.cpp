@@ -32,7 +32,7 @@ void Paste(TEdit* edit, const QString& text)
 
 void ChooseChannel(TMainForm& form, int channel)
 {
-    form.ChooseChannel(channel);
+    form.ChooseEntry(0, channel);
 }
 
 // Where the card's folder says each jumper's cap lies, in the pixels of a photograph of width.

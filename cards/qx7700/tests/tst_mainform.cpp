@@ -25,7 +25,7 @@ QString BaseStates(const TMainForm& form)
 QString ChannelStates(const TMainForm& form)
 {
     QString states;
-    for (const TTwoJumper* jumper : form.ChannelJumpers())
+    for (const TTwoJumper* jumper : form.OneOfJumpers(0))
         states += jumper->Closed() ? u'C' : u'O';
     return states;
 }
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(form->CHCombo->count(), 8);
         QCOMPARE(form->CHCombo->itemText(7), QString("A/D Channel 7"));
         for (int k = 0; k < 8; ++k)
-            QCOMPARE(form->ChannelJumpers()[std::size_t(k)]->Name(), QString("CHJumper%1").arg(k));
+            QCOMPARE(form->OneOfJumpers(0)[std::size_t(k)]->Name(), QString("CHJumper%1").arg(k));
     }
 
     // The design size is the outer one, frame included, centred on the screen for when the
@@ -126,8 +126,8 @@ private slots:
             QCOMPARE(JumperLabel(base[std::size_t(n)])->text(), JumperName(card.baseJumpers, n));
         }
         for (int k = 0; k < channels.count; ++k) {
-            QVERIFY(JumperLabel(form->ChannelJumpers()[std::size_t(k)]));
-            QCOMPARE(JumperLabel(form->ChannelJumpers()[std::size_t(k)])->text(), JumperName(channels, k));
+            QVERIFY(JumperLabel(form->OneOfJumpers(0)[std::size_t(k)]));
+            QCOMPARE(JumperLabel(form->OneOfJumpers(0)[std::size_t(k)])->text(), JumperName(channels, k));
         }
     }
 
@@ -234,8 +234,8 @@ private slots:
                                      "BaseLabel5", "BaseLabel6", "BaseLabel7", "BaseLabel8", "BaseLabel9",
                                      "BaseLabelFeedback", "BaseJumper4", "Label1", "BaseJumper3", "Label2", "BaseEdit",
                                      "BaseLabelOverlap", "BaseLabelPorts"}));
-        QCOMPARE(form->ChannelJumpers()[7]->size(), QSize(18, 34));
-        QCOMPARE(form->ChannelJumpers()[7]->Orientation(), otRight);
+        QCOMPARE(form->OneOfJumpers(0)[7]->size(), QSize(18, 34));
+        QCOMPARE(form->OneOfJumpers(0)[7]->Orientation(), otRight);
     }
 
     // Shown, the board image records where the description put it and centres itself.
@@ -416,10 +416,10 @@ private slots:
 
     void clickingAChannelJumperChoosesItsChannel()
     {
-        QTest::mouseClick(form->ChannelJumpers()[3], Qt::LeftButton);
+        QTest::mouseClick(form->OneOfJumpers(0)[3], Qt::LeftButton);
         QCOMPARE(form->CHCombo->ItemIndex(), 3);
         QCOMPARE(ChannelStates(*form), QString("OOOCOOOO"));
-        QTest::mouseClick(form->ChannelJumpers()[3], Qt::LeftButton);
+        QTest::mouseClick(form->OneOfJumpers(0)[3], Qt::LeftButton);
         QCOMPARE(form->CHCombo->ItemIndex(), 3);
         QCOMPARE(ChannelStates(*form), QString("OOOCOOOO"));
     }
@@ -439,15 +439,15 @@ private slots:
         QVERIFY(form->ChanLabelReserved->isVisible());
         QVERIFY(form->ChanLabelReserved->fontMetrics().horizontalAdvance(reserved) <= form->ChanLabelReserved->width());
         QVERIFY(form->ChanLabelReserved->fontMetrics().height() <= form->ChanLabelReserved->height());
-        QTest::mouseClick(form->ChannelJumpers()[5], Qt::LeftButton);
+        QTest::mouseClick(form->OneOfJumpers(0)[5], Qt::LeftButton);
         QCOMPARE(form->ChanLabelReserved->Caption(), QString());
-        QTest::mouseClick(form->ChannelJumpers()[7], Qt::LeftButton);
+        QTest::mouseClick(form->OneOfJumpers(0)[7], Qt::LeftButton);
         QCOMPARE(form->ChanLabelReserved->Caption(), reserved);
     }
 
     void clickingTheClosedCH0AtStartChoosesChannel0()
     {
-        QTest::mouseClick(form->ChannelJumpers()[0], Qt::LeftButton);
+        QTest::mouseClick(form->OneOfJumpers(0)[0], Qt::LeftButton);
         QCOMPARE(form->CHCombo->ItemIndex(), 0);
         QCOMPARE(ChannelStates(*form), QString("COOOOOOO"));
     }
@@ -471,7 +471,7 @@ private slots:
         form->BaseEdit->setFocus();
         QTRY_VERIFY(form->BaseEdit->hasFocus());
         if (clicked >= 0) {
-            QTest::mouseClick(form->ChannelJumpers()[std::size_t(clicked)], Qt::LeftButton);
+            QTest::mouseClick(form->OneOfJumpers(0)[std::size_t(clicked)], Qt::LeftButton);
             form->CHCombo->SetItemIndex(-1);
         }
         const QString jumpers = ChannelStates(*form);
@@ -485,7 +485,7 @@ private slots:
         ShowChannelPanel();
         form->BasePanel->show();
         form->CHCombo->SetItemIndex(6);
-        form->ChannelJumpers()[0]->SetClosed(false);
+        form->OneOfJumpers(0)[0]->SetClosed(false);
         form->BaseEdit->setFocus();
         QTRY_VERIFY(form->BaseEdit->hasFocus());
         form->CHCombo->setFocus();
@@ -582,7 +582,7 @@ private slots:
         form->Find<TMenuItem>(u"OutputChannel1")->Click();
         QVERIFY(QTest::qWaitForWindowActive(form->ChanHighlight->Popup()));
         TComboBox* list = form->CHCombo;
-        form->ChooseChannel(7);
+        form->ChooseEntry(0, 7);
         list->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), list);
         QWidget* target = list;
@@ -595,7 +595,7 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
         QCOMPARE(list->ItemIndex(), channel);
         QString states;
-        for (const TTwoJumper* jumper : form->ChannelJumpers())
+        for (const TTwoJumper* jumper : form->OneOfJumpers(0))
             states += jumper->Closed() ? u'C' : u'O';
         QCOMPARE(states, fitted);
         QTRY_VERIFY(!list->view()->isVisible());

@@ -248,7 +248,7 @@ private slots:
         form.BaseEdit->SetText("3FF");
         QVERIFY(!form.BaseLabelFeedback->Caption().isEmpty());
         QVERIFY(!form.BaseLabelOverlap->Caption().isEmpty());
-        form.ChooseChannel(7);
+        form.ChooseEntry(0, 7);
         QVERIFY(!form.ChanLabelReserved->Caption().isEmpty());
 
         std::vector<TLabel*> labels;

@@ -113,7 +113,7 @@ class TestPrint : public QObject {
     void Type(const QString& address, int channel)
     {
         form->BaseEdit->SetText(address);
-        form->ChooseChannel(channel);
+        form->ChooseEntry(0, channel);
     }
 
 private slots:

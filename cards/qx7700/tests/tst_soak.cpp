@@ -146,7 +146,7 @@ private:
 
     void ClickChannelJumper()
     {
-        QTest::mouseClick(form_.ChannelJumpers()[std::size_t(Pick(8))], Qt::LeftButton);
+        QTest::mouseClick(form_.OneOfJumpers(0)[std::size_t(Pick(8))], Qt::LeftButton);
     }
 
     void ChooseChannel()
@@ -213,7 +213,7 @@ private slots:
         const OneOfFacts& row = TheCard().oneOfRows.front();
         const OneOfJumperStates channels = OneOfStates(row, row.NumberOfItem(form->CHCombo->ItemIndex()));
         for (std::size_t k = 0; k < channels.size(); ++k)
-            QCOMPARE(form->ChannelJumpers()[k]->Closed(), channels[k]);
+            QCOMPARE(form->OneOfJumpers(0)[k]->Closed(), channels[k]);
 
         Application()->SetMainForm(nullptr);
         form.reset();

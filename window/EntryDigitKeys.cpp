@@ -1,4 +1,4 @@
-#include "window/ChannelDigitKeys.h"
+#include "window/EntryDigitKeys.h"
 
 #include "platform/TComboBox.h"
 
@@ -9,9 +9,10 @@ namespace {
 
 class DigitKeys : public QObject {
 public:
-    explicit DigitKeys(TComboBox& list)
+    DigitKeys(TComboBox& list, int first)
         : QObject(&list)
         , list_(list)
+        , first_(first)
     {
     }
 
@@ -32,24 +33,25 @@ protected:
         const QString text = key->text();
         if (text.size() != 1 || !text[0].isDigit() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
-        const int channel = text[0].digitValue();
-        if (channel >= list_.count())
+        const int item = text[0].digitValue() - first_;
+        if (item < 0 || item >= list_.count())
             return false;
         list_.hidePopup();
-        list_.setCurrentIndex(channel);
-        emit list_.activated(channel);
+        list_.setCurrentIndex(item);
+        emit list_.activated(item);
         return true;
     }
 
 private:
     TComboBox& list_;
+    int first_;
     bool watchingView_ = false;
 };
 
 } // namespace
 
-void ChooseChannelByDigit(TComboBox& list)
+void ChooseEntryByDigit(TComboBox& list, int first)
 {
-    auto* keys = new DigitKeys(list);
+    auto* keys = new DigitKeys(list, first);
     list.installEventFilter(keys);
 }

@@ -1,29 +1,32 @@
 #pragma once
 
-#include "cards/qx7700/TMainFormFields.h"
-#include "platform/TComboBox.h"
-#include "platform/TEdit.h"
-#include "platform/TForm.h"
-#include "platform/TLabel.h"
-#include "platform/TMainMenu.h"
-#include "setupctrls/SetupCtrls.h"
 #include "window/AddressRow.h"
 #include "window/CardWindow.h"
 #include "window/OneOfRow.h"
+#include "platform/TForm.h"
 
 #include <functional>
 #include <vector>
 
 class QPrinter;
+class TMenuItem;
+class TSetupSupporter;
+struct CardFacts;
 
-#include <QHash>
-
-// The one main window: this card's board description, its menu commands, and the rows that
-// keep the base-address box and the channel list in step with their jumpers. The description
-// gives its fields, its rows' parts and its handler table (TMainFormFields.h).
-class TMainForm : public TForm, public CardWindow, public TMainFormFields {
+// A card's main window, whatever the card: the menu commands every card's program has, and the
+// rows that keep the base-address box and each one-of list in step with their jumpers. The
+// card's own window class, written from its description as the program is built, derives from
+// it, reads the description into it and gives it the rows' parts (Start).
+class TCardForm : public TForm, public CardWindow {
 public:
-    explicit TMainForm(TComponent* owner);
+    // What of the description the generic window works with, once it is read.
+    struct Parts {
+        AddressRow::Parts address;
+        std::vector<OneOfRow::Parts> oneOfRows; // in the order of the facts' rows
+        TBoardImage* board = nullptr;
+        TSetupSupporter* supporter = nullptr;
+        TMenuItem* checkThisPorts = nullptr; // File > Check This Machine's Ports
+    };
 
     // Asks where to save the settings sheet, suggesting a file name; an empty answer cancels.
     // Tests answer without a dialog.
@@ -46,19 +49,26 @@ public:
     void TechnicalSupport1Click(TComponent* sender);
 
     TForm& Window() override;
+    const CardFacts& Facts() const override;
     QString ShownCardName() const override;
     QString TypedAddress() const override;
     std::vector<TTwoJumper*> AddressJumpers() const override;
-    std::vector<TTwoJumper*> ChannelJumpers() const override;
+    std::vector<TTwoJumper*> OneOfJumpers(std::size_t row) const override;
     TBoardImage& Board() const override;
     void TypeAddress(const QString& address) override;
-    void ChooseChannel(int channel) override;
+    void ChooseEntry(std::size_t row, int number) override;
     std::function<bool(QPrinter& printer)> PrinterQuestion() const override;
 
-private:
-    QHash<QString, TEventHandler> DescribedHandlers();
-    void BindRows();
+protected:
+    // The rows exist from here on, for the handler table the description is read with.
+    TCardForm(TComponent* owner, const CardFacts& facts);
+    // Binds the rows' parts once the description is read, and runs FormCreate.
+    void Start(Parts parts);
 
     AddressRow addressRow_;
-    OneOfRow channelRow_;
+    std::vector<OneOfRow> oneOfRows_;
+
+private:
+    const CardFacts& facts_;
+    Parts parts_;
 };

@@ -1,17 +1,19 @@
-#include "cards/qx7700/TMainForm.h"
+#include "app/TCardForm.h"
 
-#include "cards/qx7700/CardDescription.h"
-#include "description/DescriptionReader.h"
-#include "description/PackedDescription.h"
-#include "jumpers/MessageText.h"
-#include "platform/MessageBox.h"
-#include "platform/TApplication.h"
+#include "jumpers/CardFacts.h"
+#include "window/EntryDigitKeys.h"
+#include "window/JumperHints.h"
 #include "ports/MachinePorts.h"
+#include "jumpers/MessageText.h"
 #include "sheet/SettingsSheet.h"
 #include "sheet/SheetPrinter.h"
-#include "window/ChannelDigitKeys.h"
-#include "window/JumperHints.h"
 #include "window/ShownSettings.h"
+#include "platform/MessageBox.h"
+#include "platform/TApplication.h"
+#include "platform/TComboBox.h"
+#include "platform/TEdit.h"
+#include "platform/TMenuItem.h"
+#include "setupctrls/SetupCtrls.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -37,14 +39,22 @@ QString ListingNotes(const MachinePortClaims& claims)
 
 } // namespace
 
-TMainForm::TMainForm(TComponent* owner)
+TCardForm::TCardForm(TComponent* owner, const CardFacts& facts)
     : TForm(owner)
+    , addressRow_(facts)
+    , facts_(facts)
 {
     SetName("MainForm");
-    DescriptionReader reader(*this, DescribedHandlers());
-    reader.Read(ReadPackedDescription(kCardDescriptionPath));
-    BindFields(*this);
-    BindRows();
+    for (const OneOfFacts& row : facts.oneOfRows)
+        oneOfRows_.emplace_back(row);
+}
+
+void TCardForm::Start(Parts parts)
+{
+    parts_ = std::move(parts);
+    addressRow_.Bind(parts_.address);
+    for (std::size_t k = 0; k < oneOfRows_.size(); ++k)
+        oneOfRows_[k].Bind(parts_.oneOfRows[k]);
 
     // Centred on the screen at its design size, for when the user restores it from maximised.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -53,7 +63,8 @@ TMainForm::TMainForm(TComponent* owner)
     FormCreate(this);
 
     DescribeJumpers(findChildren<TTwoJumper*>());
-    ChooseChannelByDigit(*CHCombo);
+    for (std::size_t k = 0; k < oneOfRows_.size(); ++k)
+        ChooseEntryByDigit(*parts_.oneOfRows[k].list, facts_.oneOfRows[k].jumpers.firstNumber);
     AskSheetFileName = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Save Settings Sheet"), suggested, QStringLiteral("PDF files (*.pdf)"));
     };
@@ -61,101 +72,106 @@ TMainForm::TMainForm(TComponent* owner)
         return QFileDialog::getOpenFileName(this, QStringLiteral("Check Another Machine's Ports"), QString(),
                                             QStringLiteral("Copies of /proc/ioports (*.txt *ioports*);;All files (*)"));
     };
-    CheckThisPorts1->Action()->setEnabled(false);
+    parts_.checkThisPorts->Action()->setEnabled(false);
 }
 
 // Start-up does nothing more for the supporter: it builds its windows when first idle.
 // Should the supporter go first, the idle handler it leaves behind does nothing.
-void TMainForm::FormCreate(TComponent*)
+void TCardForm::FormCreate(TComponent*)
 {
     if (!Application())
         return;
-    Application()->OnIdle = [supporter = TComponentRef<TSetupSupporter>(SetSup)](TComponent* sender, bool& done) {
+    Application()->OnIdle = [supporter = TComponentRef<TSetupSupporter>(parts_.supporter)](TComponent* sender, bool& done) {
         if (supporter)
             supporter->AppIdle(sender, done);
     };
 }
 
-TForm& TMainForm::Window()
+TForm& TCardForm::Window()
 {
     return *this;
 }
 
-QString TMainForm::ShownCardName() const
+const CardFacts& TCardForm::Facts() const
 {
-    return SetSup->CardName();
+    return facts_;
 }
 
-QString TMainForm::TypedAddress() const
+QString TCardForm::ShownCardName() const
 {
-    return BaseEdit->Text();
+    return parts_.supporter->CardName();
 }
 
-std::vector<TTwoJumper*> TMainForm::AddressJumpers() const
+QString TCardForm::TypedAddress() const
+{
+    return parts_.address.box->Text();
+}
+
+std::vector<TTwoJumper*> TCardForm::AddressJumpers() const
 {
     return addressRow_.Jumpers();
 }
 
-std::vector<TTwoJumper*> TMainForm::ChannelJumpers() const
+std::vector<TTwoJumper*> TCardForm::OneOfJumpers(std::size_t row) const
 {
-    return channelRow_.Jumpers();
+    return oneOfRows_.at(row).Jumpers();
 }
 
-TBoardImage& TMainForm::Board() const
+TBoardImage& TCardForm::Board() const
 {
-    return *BoardImage1;
+    return *parts_.board;
 }
 
-void TMainForm::TypeAddress(const QString& address)
+void TCardForm::TypeAddress(const QString& address)
 {
-    BaseEdit->SetText(address);
+    parts_.address.box->SetText(address);
 }
 
 // Setting the index raises no change event, so the handler is run as the list's would be.
-void TMainForm::ChooseChannel(int channel)
+void TCardForm::ChooseEntry(std::size_t row, int number)
 {
-    CHCombo->SetItemIndex(channel);
-    channelRow_.ListChanged();
+    parts_.oneOfRows.at(row).list->SetItemIndex(number - facts_.oneOfRows.at(row).jumpers.firstNumber);
+    oneOfRows_[row].ListChanged();
 }
 
-std::function<bool(QPrinter& printer)> TMainForm::PrinterQuestion() const
+std::function<bool(QPrinter& printer)> TCardForm::PrinterQuestion() const
 {
     return AskPrinter;
 }
 
-void TMainForm::CopySettings1Click(TComponent*)
+void TCardForm::CopySettings1Click(TComponent*)
 {
     QGuiApplication::clipboard()->setText(SettingsText(ReadShownSettings(*this)));
 }
 
 // A box that holds no address is said before a file is asked for: nothing would be written to it.
-void TMainForm::SaveSettingsSheet1Click(TComponent*)
+void TCardForm::SaveSettingsSheet1Click(TComponent*)
 {
     if (const QString reason = NoAddressReason(ReadShownSettings(*this)); !reason.isEmpty()) {
         MessageBox(QStringLiteral("The settings sheet is not saved, as %1.").arg(reason), Caption(), MB_OK | MB_ICONINFORMATION);
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString fileName = AskSheetFileName(QDir(folder).filePath(SetSup->CardName() + QStringLiteral(" settings.pdf")));
+    const QString fileName = AskSheetFileName(QDir(folder).filePath(ShownCardName() + QStringLiteral(" settings.pdf")));
     if (fileName.isEmpty())
         return;
     if (const QString fault = SaveSettingsSheet(*this, fileName); !fault.isEmpty())
         MessageBox(QStringLiteral("The settings sheet could not be saved to %1: %2.").arg(Echoed(fileName), fault), Caption(), MB_OK | MB_ICONERROR);
 }
 
-void TMainForm::PrintSettingsSheet1Click(TComponent*)
+void TCardForm::PrintSettingsSheet1Click(TComponent*)
 {
     PrintShownSettingsSheet(*this);
 }
 
 // Read as --ioports reads it. A file that cannot be used leaves the ports checked as they were;
 // what is wrong with one that can is said before the panel shows what it claims.
-void TMainForm::CheckOtherPorts1Click(TComponent*)
+void TCardForm::CheckOtherPorts1Click(TComponent*)
 {
     const QString fileName = AskListingFileName();
     if (fileName.isEmpty())
         return;
-    const MachinePortClaims claims = ReadIoportsFile(TheCard(), fileName);
+    const MachinePortClaims claims = ReadIoportsFile(facts_, fileName);
     if (const QString fault = claims.unreadable.isEmpty() ? claims.refusal : claims.unused; !fault.isEmpty()) {
         MessageBox(QStringLiteral("Another machine's ports are not checked, as %1. Give a copy of /proc/ioports of "
                                   "the card's machine, made as root.")
@@ -166,36 +182,31 @@ void TMainForm::CheckOtherPorts1Click(TComponent*)
     if (const QString notes = ListingNotes(claims); !notes.isEmpty())
         MessageBox(notes, Caption(), MB_OK | MB_ICONINFORMATION);
     CheckPortClaims(claims);
-    CheckThisPorts1->Action()->setEnabled(true);
+    parts_.checkThisPorts->Action()->setEnabled(true);
     addressRow_.BoxChanged();
 }
 
-void TMainForm::CheckThisPorts1Click(TComponent*)
+void TCardForm::CheckThisPorts1Click(TComponent*)
 {
     CheckThisMachinesPorts();
-    CheckThisPorts1->Action()->setEnabled(false);
+    parts_.checkThisPorts->Action()->setEnabled(false);
     addressRow_.BoxChanged();
 }
 
-void TMainForm::Exit2Click(TComponent*)
+void TCardForm::Exit2Click(TComponent*)
 {
     Close();
 }
 
 // Before the supporter has built its windows there is nothing to show.
-void TMainForm::Howtousethisprogram1Click(TComponent*)
+void TCardForm::Howtousethisprogram1Click(TComponent*)
 {
-    if (THelpForm* help = SetSup->HelpForm())
+    if (THelpForm* help = parts_.supporter->HelpForm())
         help->Show();
 }
 
-void TMainForm::TechnicalSupport1Click(TComponent*)
+void TCardForm::TechnicalSupport1Click(TComponent*)
 {
-    if (TTechForm* tech = SetSup->TechForm())
+    if (TTechForm* tech = parts_.supporter->TechForm())
         tech->Show();
-}
-
-std::unique_ptr<CardWindow> CreateCardWindow()
-{
-    return std::make_unique<TMainForm>(nullptr);
 }
