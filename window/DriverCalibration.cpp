@@ -100,7 +100,7 @@ struct Calibration : std::enable_shared_from_this<Calibration> {
 CardBaseAddress JumperedBaseAddress(const CardWindow& window)
 {
     return [&window]() -> std::optional<quint32> {
-        const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(TheCard(), window.TypedAddress());
+        const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(window.Facts(), window.TypedAddress());
         return decoded ? std::optional(decoded->address) : std::nullopt;
     };
 }
