@@ -1,9 +1,11 @@
 #include "window/DriverCalibration.h"
 
 #include "driver/DriverBinding.h"
+#include "jumpers/JumperLogic.h"
 #include "platform/TButton.h"
 #include "platform/TListBox.h"
 #include "setupctrls/TSetupSupporter.h"
+#include "window/CardWindow.h"
 
 #include <memory>
 #include <stdexcept>
@@ -94,6 +96,14 @@ struct Calibration : std::enable_shared_from_this<Calibration> {
 };
 
 } // namespace
+
+CardBaseAddress JumperedBaseAddress(const CardWindow& window)
+{
+    return [&window]() -> std::optional<quint32> {
+        const std::optional<DecodedBaseAddress> decoded = DecodeBaseAddress(window.Facts(), window.TypedAddress());
+        return decoded ? std::optional(decoded->address) : std::nullopt;
+    };
+}
 
 QHash<QString, TEventHandler> DriverCalibrationHandlers(TComponent& window, CalibrationNames names, CardBaseAddress baseAddress)
 {

@@ -2,6 +2,8 @@
 
 #include "platform/Events.h"
 
+class CardWindow;
+
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -37,6 +39,10 @@ inline const QString CardLine = QStringLiteral("DriverCardLine");
 
 // Where the card is, as the window's settings say now; nothing while they say no address.
 using CardBaseAddress = std::function<std::optional<quint32>()>;
+
+// The address the card's jumpers take for the text in the window's base-address box, read
+// at every call: the typed address with the bits the card cannot set cleared.
+CardBaseAddress JumperedBaseAddress(const CardWindow& window);
 
 // The handlers for a description's calibration and installed-cards list, to be merged into
 // the window's own before the description is read into it. They look their entries up in the

@@ -3,7 +3,6 @@
 // driver whose cards answer, with the one whose cards answer no read (both on the loader's
 // path, named by QX_STANDIN_DRIVER), and with no driver at all. Each row says for which
 // driver it holds; the others skip it.
-#include "window/DriverCalibration.h"
 #include "description/DescriptionFile.h"
 #include "description/DescriptionReader.h"
 #include "platform/MessageBox.h"
@@ -14,6 +13,8 @@
 #include "setupctrls/SetupCtrls.h"
 #include "tests/AnsweredMessageBoxes.h"
 #include "tests/TestMain.h"
+#include "window/CardWindow.h"
+#include "window/DriverCalibration.h"
 
 #include <QFile>
 #include <memory>
@@ -181,6 +182,28 @@ private slots:
         QTest::mouseClick(window.button, Qt::LeftButton);
         QVERIFY(window.supporter->Calibrating());
         QCOMPARE(window.button->Caption(), QString("Stop"));
+    }
+
+    // The readings follow the address the person types, as the card's jumpers would take it.
+    void jumperedBaseAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::optional<quint32>>("address");
+
+        QTest::newRow("as typed") << "2A8" << std::optional<quint32>(0x2A8);
+        QTest::newRow("bits the card cannot set") << "2AF" << std::optional<quint32>(0x2A8);
+        QTest::newRow("no address") << "2G0" << std::optional<quint32>();
+        QTest::newRow("empty") << "" << std::optional<quint32>();
+    }
+
+    void jumperedBaseAddress()
+    {
+        const std::unique_ptr<CardWindow> window = CreateCardWindow();
+        const CardBaseAddress baseAddress = JumperedBaseAddress(*window);
+        QCOMPARE(baseAddress(), std::optional<quint32>(0x300));
+        QFETCH(QString, typed);
+        window->TypeAddress(typed);
+        QTEST(baseAddress(), "address");
     }
 
     void installedCards_data()
