@@ -1,19 +1,19 @@
 #include "app/TCardForm.h"
 
 #include "jumpers/CardFacts.h"
-#include "window/EntryDigitKeys.h"
-#include "window/JumperHints.h"
-#include "ports/MachinePorts.h"
 #include "jumpers/MessageText.h"
-#include "sheet/SettingsSheet.h"
-#include "sheet/SheetPrinter.h"
-#include "window/ShownSettings.h"
 #include "platform/MessageBox.h"
 #include "platform/TApplication.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
 #include "platform/TMenuItem.h"
+#include "ports/MachinePorts.h"
 #include "setupctrls/SetupCtrls.h"
+#include "sheet/SettingsSheet.h"
+#include "sheet/SheetPrinter.h"
+#include "window/EntryDigitKeys.h"
+#include "window/JumperHints.h"
+#include "window/ShownSettings.h"
 
 #include <QClipboard>
 #include <QDir>

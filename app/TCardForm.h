@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/TForm.h"
 #include "window/AddressRow.h"
 #include "window/CardWindow.h"
 #include "window/OneOfRow.h"
-#include "platform/TForm.h"
 
 #include <functional>
 #include <vector>

@@ -2,11 +2,12 @@
 # DIR, anywhere: its includes still name it cards/NAME/...), from its data.
 # The folder holds card.json (its facts and which components of the description are its rows),
 # description.json (its main window), board.jpg and board@2x.jpg (its photograph), photo/ (the
-# photograph's layout and parts, drawn by tools/boardphoto) and, if it has one, tst_rings.cpp.
+# photograph's layout and parts, drawn by tools/boardphoto) and, if it has them, tests/.
 # Targets and resources carry the card's name: NAME_facts, NAME_card, NAME (the card linked
 # whole), NAME-window (its window module), the program card.json names, NAME_boardphoto and
-# NAME_tst_rings; resources under :/NAME/. INSTALL installs the program and its window module.
-# The folder's tests/CMakeLists.txt, if there is one, adds the card's own tests.
+# NAME_tst_rings (tests/tst_rings.cpp over its description and layout); resources under
+# :/NAME/. INSTALL installs the program and its window module. The folder's
+# tests/CMakeLists.txt, if there is one, adds the card's own tests.
 function(qx_add_card name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALL" "FOLDER" "")
   set(folder ${PROJECT_SOURCE_DIR}/cards/${name})
@@ -135,16 +136,24 @@ inline constexpr char kCardDescriptionPath[] = ":/@name@/description.packed";
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 
+  # Each of them is the card folder's, for the floors test (tests/floors/), wherever the one line stands.
+  foreach(target IN ITEMS ${name}_facts ${name}_card ${name} ${name}-window ${program} ${name}_boardphoto)
+    set_target_properties(${target} PROPERTIES QX_FOLDER cards/${name})
+  endforeach()
+
   # The card's own tests, if it has any (tests/CMakeLists.txt in its folder).
   if(BUILD_TESTING AND EXISTS ${folder}/tests/CMakeLists.txt)
     add_subdirectory(${folder}/tests ${out}/tests)
   endif()
-  # Each ring of the description encloses the part of the photograph it circles.
-  if(BUILD_TESTING AND EXISTS ${folder}/tst_rings.cpp)
-    add_executable(${name}_tst_rings ${folder}/tst_rings.cpp)
+  # Each ring of the description encloses the part of the photograph it circles, as the layout
+  # of photo/ places it (tests/tst_rings.cpp).
+  if(BUILD_TESTING)
+    add_executable(${name}_tst_rings ${PROJECT_SOURCE_DIR}/tests/tst_rings.cpp)
     target_link_libraries(${name}_tst_rings PRIVATE ${name} boardphoto_drawing Qt6::Test)
+    target_compile_definitions(${name}_tst_rings PRIVATE QX_CARD_DESCRIPTION_HEADER="cards/${name}/CardDescription.h"
+        QX_CARD_LAYOUT="cards/${name}/photo/CardLayout.h")
     target_include_directories(${name}_tst_rings PRIVATE ${folder_root})
-    set_target_properties(${name}_tst_rings PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+    set_target_properties(${name}_tst_rings PROPERTIES QX_FOLDER cards/${name} RUNTIME_OUTPUT_DIRECTORY ${out})
     add_test(NAME ${name}_tst_rings COMMAND ${name}_tst_rings)
     set_tests_properties(${name}_tst_rings PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS headless)
   endif()

@@ -1,12 +1,12 @@
 #include "window/ShownSettings.h"
 
 #include "answers/JumperAnswers.h"
+#include "jumpers/CardFacts.h"
 #include "jumpers/MessageText.h"
 #include "ports/MachinePorts.h"
-#include "jumpers/CardFacts.h"
-#include "window/OneOfRow.h"
 #include "setupctrls/TTwoJumper.h"
 #include "window/CardWindow.h"
+#include "window/OneOfRow.h"
 
 ShownSettings ReadShownSettings(const CardWindow& window)
 {

@@ -2,20 +2,23 @@
 // each program with that card's window, facts and program. What holds for any card is checked
 // over the card's rows as its facts give them; what a card shows in words is checked against
 // the expected text of the cards named here, chosen by TheCard().name.
+#include "app/TCardForm.h"
 #include "jumpers/CardFacts.h"
 #include "jumpers/JumperLogic.h"
-#include "ports/MachinePorts.h"
 #include "jumpers/MessageText.h"
-#include "sheet/SettingsSheet.h"
-#include "app/TCardForm.h"
+#include "platform/TApplication.h"
 #include "platform/TComboBox.h"
+#include "setupctrls/TBoardHighlight.h"
+#include "ports/MachinePorts.h"
 #include "setupctrls/TTwoJumper.h"
+#include "sheet/SettingsSheet.h"
 #include "tests/IoportsFixture.h"
 #include "tests/ParkedPointer.h"
 #include "tests/PdfTools.h"
 #include "tests/TestMain.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -24,7 +27,7 @@
 namespace {
 
 // The expected words of one setting of a card: typed in the box and chosen in each one-of row.
-struct Shown {
+struct ShownCase {
     const char* card;
     const char* typed;
     std::vector<int> entries;
@@ -33,7 +36,7 @@ struct Shown {
     const char* firstRowCaps; // and of the first one-of row
 };
 
-const Shown kShown[] = {
+const ShownCase kShown[] = {
     {"QX-7700", "2A9", {5},
      "QX-7700 jumper settings\n"
      "Base address: 2A9 as typed, set as 2A8\n"
@@ -81,6 +84,15 @@ void AddShownRows()
         QTest::newRow("no expected words") << -1;
 }
 
+// Each one-of row of the card.
+void AddRowRows()
+{
+    QTest::addColumn<int>("row");
+    const auto& rows = TheCard().oneOfRows;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        QTest::newRow(qPrintable(rows[r].option)) << int(r);
+}
+
 // Each one-of row of the card, and each of its entries.
 void AddEntryRows()
 {
@@ -115,7 +127,7 @@ class TestCardWindow : public QObject {
     TCardForm* form = nullptr;
     QTemporaryDir folder;
 
-    void Show(const Shown& shown)
+    void Show(const ShownCase& shown)
     {
         window->TypeAddress(QString::fromLatin1(shown.typed));
         for (std::size_t row = 0; row < shown.entries.size(); ++row)
@@ -203,6 +215,32 @@ private slots:
         }
     }
 
+    // The ring over a row's panel opens it with the focus in the row's list, which then shows the
+    // entry whose jumper is fitted, as the description's start fits one and chooses none.
+    void ringOpensTheRowAtItsFittedEntry_data() { AddRowRows(); }
+    void ringOpensTheRowAtItsFittedEntry()
+    {
+        QFETCH(int, row);
+        const std::vector<TTwoJumper*> jumpers = window->OneOfJumpers(std::size_t(row));
+        TComboBox& list = ListOf(jumpers);
+        TBoardHighlight* ring = nullptr;
+        for (TBoardHighlight* each : form->findChildren<TBoardHighlight*>())
+            if (each->RadioPanel() == jumpers.front()->parentWidget())
+                ring = each;
+        QVERIFY2(ring, "no ring over the row's panel");
+        const auto fitted = std::find_if(jumpers.begin(), jumpers.end(), [](const TTwoJumper* jumper) { return jumper->Closed(); });
+        QVERIFY(fitted != jumpers.end());
+        QCOMPARE(list.ItemIndex(), -1);
+
+        Application()->SetMainForm(form);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        ring->OpenPinned();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&list));
+        QCOMPARE(list.ItemIndex(), int(fitted - jumpers.begin()));
+        Application()->SetMainForm(nullptr);
+    }
+
     // An address typed sets the row's jumpers (fitted for a bit that is clear); a jumper
     // clicked writes the address its row then sets.
     void addressRowKeepsBoxAndJumpersInStep()
@@ -263,7 +301,7 @@ private slots:
         QFETCH(int, index);
         if (index < 0)
             QSKIP("no expected words for this card");
-        const Shown& shown = kShown[index];
+        const ShownCase& shown = kShown[index];
         Show(shown);
         const QString file = folder.filePath("sheet.pdf");
         form->AskSheetFileName = [file](const QString&) { return file; };

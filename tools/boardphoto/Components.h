@@ -7,6 +7,16 @@
 #include <QPointF>
 #include <QStringList>
 
+// Pin i (from 1) of a dual-in-line package seen with its notch at the top: down the left
+// side, then up the right, pitch apart.
+inline QPointF DipPin(QPointF centre, int pinsPerSide, double rowSpacing, double pitch, int pin)
+{
+    const double firstY = centre.y() - (pinsPerSide - 1) * pitch / 2;
+    if (pin <= pinsPerSide)
+        return {centre.x() - rowSpacing / 2, firstY + (pin - 1) * pitch};
+    return {centre.x() + rowSpacing / 2, firstY + (2 * pinsPerSide - pin) * pitch};
+}
+
 // A dual-in-line package standing upright in the photograph, its notch at the top.
 struct Dip {
     QPointF centre;

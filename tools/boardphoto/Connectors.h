@@ -2,6 +2,7 @@
 
 #include "tools/boardphoto/Layers.h"
 
+#include <QList>
 #include <QPointF>
 
 // A right-angle two-row header along a board edge, its pins reaching out past the edge.
@@ -12,6 +13,15 @@ struct EdgeHeader {
     double edgeY;    // the board edge it sits on
     int outward;     // -1: pins point up past a top edge; +1: down past a bottom edge
 };
+
+// The centres of the header's pins where they meet the board edge.
+inline QList<QPointF> EdgePins(const EdgeHeader& header)
+{
+    QList<QPointF> pins;
+    for (int column = 0; column < header.columns; ++column)
+        pins.append({header.firstX + column * header.pitch, header.edgeY});
+    return pins;
+}
 
 void DrawEdgeHeader(Layers layers, const EdgeHeader& header);
 

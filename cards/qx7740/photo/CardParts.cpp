@@ -1,7 +1,7 @@
 #include "tools/boardphoto/Card.h"
 
-#include "jumpers/CardFacts.h"
 #include "cards/qx7740/photo/CardLayout.h"
+#include "jumpers/CardFacts.h"
 #include "tools/boardphoto/Components.h"
 #include "tools/boardphoto/Connectors.h"
 

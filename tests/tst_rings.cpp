@@ -1,5 +1,7 @@
-#include "cards/qx7740/CardDescription.h"
-#include "cards/qx7740/photo/CardLayout.h"
+// Built once for each card with a photograph (cards/CardFolder.cmake), with its description's
+// place and its photograph's layout.
+#include QX_CARD_DESCRIPTION_HEADER
+#include QX_CARD_LAYOUT
 #include "description/PackedDescription.h"
 #include "platform/TPicture.h"
 
@@ -47,26 +49,9 @@ QString Shown(const QRectF& rect)
     return QStringLiteral("x %1..%2, y %3..%4").arg(rect.left()).arg(rect.right()).arg(rect.top()).arg(rect.bottom());
 }
 
-// The centres of the pins each ringed part is drawn around, in the photograph's pixels.
-QList<QPointF> AddressPins()
-{
-    QList<QPointF> pins;
-    for (int index = 0; index < 6; ++index)
-        pins += {layout::AddressPin(index, 0), layout::AddressPin(index, 1)};
-    return pins;
-}
-
-QList<QPointF> InterruptPins()
-{
-    QList<QPointF> pins;
-    for (int index = 0; index < 5; ++index)
-        pins += {layout::InterruptPin(index, 0), layout::InterruptPin(index, 1)};
-    return pins;
-}
-
 QRectF AreaOf(const QString& ring)
 {
-    for (const layout::RingedPart& part : layout::kRingedParts)
+    for (const RingedPart& part : layout::kRingedParts)
         if (QLatin1String(part.ring) == ring)
             return part.area;
     return {};
@@ -81,7 +66,7 @@ private slots:
     void eachRingEnclosesItsPart_data()
     {
         QTest::addColumn<QString>("ring");
-        for (const layout::RingedPart& part : layout::kRingedParts)
+        for (const RingedPart& part : layout::kRingedParts)
             QTest::newRow(part.ring) << QString::fromLatin1(part.ring);
     }
 
@@ -128,8 +113,8 @@ private slots:
     {
         QTest::addColumn<QString>("ring");
         QTest::addColumn<QList<QPointF>>("pins");
-        QTest::newRow("A4..A9") << QStringLiteral("BaseHighlight") << AddressPins();
-        QTest::newRow("IRQ3..IRQ7") << QStringLiteral("IrqHighlight") << InterruptPins();
+        for (const RingedPins& part : layout::PinsOfRingedParts())
+            QTest::newRow(part.ring) << QString::fromLatin1(part.ring) << part.pins;
     }
 
     void eachPartIsDrawnInsideItsArea()
