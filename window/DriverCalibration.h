@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/Events.h"
-
-class CardWindow;
+#include "window/CalibrationHandlerNames.h"
 
 #include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
+
+class CardWindow;
 
 // The entries of a card's description that its calibration runs through, by name, so that a
 // card's window passes what its card's data names.
@@ -24,18 +25,6 @@ struct CalibrationNames {
     };
     std::vector<Display> displays;
 };
-
-// The names the description binds the handlers by.
-namespace CalibrationHandler {
-// A run button's OnClick and the supporter's OnStartButtonClick: registers the displays the
-// first time, binds the driver library, turns every run button into a "Stop" button and
-// starts the run.
-inline const QString StartClick = QStringLiteral("CalibStartClick");
-// The supporter's OnGetCalibString: one channel's reading through the driver library.
-inline const QString ReadChannel = QStringLiteral("ReadCalibChannel");
-// The supporter's OnGetCardString: the driver library's line about one installed card.
-inline const QString CardLine = QStringLiteral("DriverCardLine");
-} // namespace CalibrationHandler
 
 // Where the card is, as the window's settings say now; nothing while they say no address.
 using CardBaseAddress = std::function<std::optional<quint32>()>;

@@ -29,14 +29,16 @@ QString Place(const QString& where, const QString& member)
     return where.isEmpty() ? QString(member) : QString("%1, %2").arg(where, member);
 }
 
-// The object's members, each named in members, all of them there.
-QJsonObject Members(const QJsonValue& value, const QString& where, std::initializer_list<QLatin1StringView> members)
+// The object's members, each named in members, all of them there, or in optional.
+QJsonObject Members(const QJsonValue& value, const QString& where, std::initializer_list<QLatin1StringView> members,
+                    std::initializer_list<QLatin1StringView> optional = {})
 {
     if (!value.isObject())
         Fault(where.isEmpty() ? "the file" : where, "no object");
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (std::find(members.begin(), members.end(), it.key()) == members.end())
+        if (std::find(members.begin(), members.end(), it.key()) == members.end()
+            && std::find(optional.begin(), optional.end(), it.key()) == optional.end())
             Fault(Place(where, it.key()), "no member of this kind");
     for (QLatin1StringView member : members)
         if (!object.contains(member))
@@ -188,6 +190,25 @@ QByteArray RowSource(const JumperRow& row)
         + QByteArray::number(row.count) + "}";
 }
 
+// The calibration's supporter and displays, each display a result list, a run button and,
+// where one is named, a control a pass hides.
+CardFile::Calibration Calibration(const QJsonValue& value)
+{
+    const QString where = "calibration";
+    const QJsonObject calibration = Members(value, where, {"supporter"_L1, "displays"_L1});
+    CardFile::Calibration names{Text(calibration, "supporter"_L1, where), {}};
+    const QJsonValue displays = calibration.value("displays"_L1);
+    if (!displays.isArray() || displays.toArray().isEmpty())
+        Fault(Place(where, "displays"), "no list of displays");
+    for (const QJsonValue& item : displays.toArray()) {
+        const QString at = QString("%1, displays %2").arg(where).arg(names.displays.size() + 1);
+        const QJsonObject display = Members(item, at, {"list"_L1, "button"_L1}, {"hidden"_L1});
+        names.displays.push_back({Text(display, "list"_L1, at), Text(display, "button"_L1, at),
+                                  display.contains("hidden"_L1) ? Text(display, "hidden"_L1, at) : QString()});
+    }
+    return names;
+}
+
 } // namespace
 
 CardFile ParseCardFile(const QByteArray& json)
@@ -197,7 +218,7 @@ CardFile ParseCardFile(const QByteArray& json)
     if (error.error != QJsonParseError::NoError)
         Fault(QString("line %1").arg(json.left(error.offset).count('\n') + 1), error.errorString());
     const QJsonObject card = Members(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), {},
-        {"name"_L1, "program"_L1, "addressRow"_L1, "oneOfRows"_L1});
+        {"name"_L1, "program"_L1, "addressRow"_L1, "oneOfRows"_L1}, {"calibration"_L1});
     const QJsonObject address = Members(card.value("addressRow"_L1), "addressRow",
         {"prefix"_L1, "first"_L1, "count"_L1, "panel"_L1, "jumpers"_L1, "box"_L1, "actual"_L1, "overlap"_L1, "ports"_L1});
     CardFile file;
@@ -214,6 +235,8 @@ CardFile ParseCardFile(const QByteArray& json)
         Fault("oneOfRows", "no list");
     for (const QJsonValue& row : rows.toArray())
         file.oneOfRows.push_back(OneOfRow(row, QString("oneOfRows %1").arg(file.oneOfRows.size() + 1), file.facts));
+    if (card.contains("calibration"_L1))
+        file.calibration = Calibration(card.value("calibration"_L1));
     return file;
 }
 
@@ -240,6 +263,15 @@ void CheckDescriptionShows(const CardFile& card, const std::vector<DescriptionEn
         if (items != facts.jumpers.count)
             DescriptionFault(QString("%1, property Items").arg(list.name),
                 QString("%1 items, where the card's row %2 has %3 jumpers").arg(items).arg(facts.jumpers.prefix).arg(facts.jumpers.count));
+    }
+    if (!card.calibration)
+        return;
+    Entry(entries, card.calibration->supporter, "TSetupSupporter");
+    for (const CardFile::CalibrationDisplay& display : card.calibration->displays) {
+        Entry(entries, display.list, "TListBox");
+        Entry(entries, display.button, "TButton");
+        if (!display.hidden.isEmpty())
+            NamedEntry(entries, display.hidden);
     }
 }
 

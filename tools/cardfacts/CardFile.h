@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <vector>
 
 // A card's facts as its folder writes them once, in card.json:
@@ -19,7 +20,12 @@
 // with the description's entries that show each row: the panel holding its jumpers and their
 // labels, the jumpers' names (the prefix, then each jumper's number: BaseJumper3), and the
 // controls the row keeps in step with them (AddressRow.h, OneOfRow.h). A one-of row's option
-// is a lower-case word, no other row's; the program's name is a plain file name.
+// is a lower-case word, no other row's; the program's name is a plain file name. A card that
+// calibrates also names its calibration's entries:
+//    "calibration": {"supporter": "SetSup",
+//                    "displays": [{"list": "CalibList", "button": "CalibButton", "hidden": "CalibNote"}]}
+// and its description binds the calibration's handlers by their own names
+// (window/CalibrationHandlerNames.h).
 struct CardFile {
     struct Shown {
         QString panel;
@@ -30,10 +36,19 @@ struct CardFile {
         Shown jumpers;
         QString list, reservedLabel;
     };
+    // A card that calibrates: its supporter, and each display of the run's results.
+    struct CalibrationDisplay {
+        QString list, button, hidden;
+    };
+    struct Calibration {
+        QString supporter;
+        std::vector<CalibrationDisplay> displays;
+    };
     CardFacts facts;
     Shown address;
     QString box, actual, overlap, ports;
     std::vector<ShownOneOf> oneOfRows;
+    std::optional<Calibration> calibration;
 };
 
 // Throws std::invalid_argument naming the member at fault ("oneOfRows 1, count: ...").

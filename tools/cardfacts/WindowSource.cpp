@@ -1,6 +1,7 @@
 #include "tools/cardfacts/WindowSource.h"
 
 #include "description/DescriptionFault.h"
+#include "window/CalibrationHandlerNames.h"
 
 #include <QHash>
 
@@ -131,10 +132,26 @@ WindowSource WriteWindowSource(const CardFile& card, const std::vector<Descripti
                 continue;
             if (!IsIdentifier(event.handler))
                 DescriptionFault(QString("%1, event %2").arg(entry.name, event.name), "no name a window's handler can take");
+            if (card.calibration && CalibrationHandler::All().contains(event.handler))
+                continue;
             const QByteArray call = rows.CallOf(event.handler);
             handlers += "        {u\"" + event.handler.toLatin1() + "\"_s, "
                 + (call.isEmpty() ? "handler(&" + window + "::" + event.handler.toLatin1() + ")" : call) + "},\n";
         }
+
+    // A card that calibrates takes the calibration's handlers, under their own names, beside its own.
+    QByteArray calibrationInclude, handlersReturned = "    return {\n" + handlers + "    };\n";
+    if (card.calibration) {
+        QByteArrayList displays;
+        for (const CardFile::CalibrationDisplay& display : card.calibration->displays)
+            displays.append("{u\"" + display.list.toLatin1() + "\"_s, u\"" + display.button.toLatin1() + "\"_s, u\""
+                            + display.hidden.toLatin1() + "\"_s}");
+        calibrationInclude = "#include \"window/DriverCalibration.h\"\n";
+        handlersReturned = "    QHash<QString, TEventHandler> handlers{\n" + handlers + "    };\n"
+            "    handlers.insert(DriverCalibrationHandlers(*this, {u\"" + card.calibration->supporter.toLatin1() + "\"_s, {"
+            + displays.join(", ") + "}}, JumperedBaseAddress(*this)));\n"
+            "    return handlers;\n";
+    }
 
     const QByteArray written = "// Written by cardsource from the card's description.json and card.json as the program is built.\n";
     WindowSource out;
@@ -157,7 +174,7 @@ WindowSource WriteWindowSource(const CardFile& card, const std::vector<Descripti
         "#include \"CardDescription.h\"\n"
         "#include \"jumpers/CardFacts.h\"\n"
         "#include \"description/DescriptionReader.h\"\n"
-        "#include \"description/PackedDescription.h\"\n\n"
+        "#include \"description/PackedDescription.h\"\n" + calibrationInclude + "\n"
         "#include <stdexcept>\n\n"
         "using namespace Qt::StringLiterals;\n\n"
         "namespace {\n\n"
@@ -183,7 +200,7 @@ WindowSource WriteWindowSource(const CardFile& card, const std::vector<Descripti
         "    const auto handler = [this]<class C, class R, class... Args>(R (C::*method)(Args...)) {\n"
         "        return [this, method](Args... args) { return (this->*method)(std::forward<Args>(args)...); };\n"
         "    };\n"
-        "    return {\n" + handlers + "    };\n"
+        + handlersReturned +
         "}\n\n"
         "std::unique_ptr<CardWindow> CreateCardWindow()\n{\n"
         "    return std::make_unique<" + window + ">(nullptr);\n"

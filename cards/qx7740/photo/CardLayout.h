@@ -8,7 +8,8 @@
 #include <QRectF>
 
 // Where the card's parts sit, in photograph pixels (600 x 650). The settings program draws
-// its rings over the A4..A9 and IRQ3..IRQ7 areas, so those parts must stay inside them:
+// its rings over the A4..A9 and IRQ3..IRQ7 areas and the A/D converter, so those parts must
+// stay inside them:
 // kRingedParts, at the end, names each area with its ring, PinsOfRingedParts the pins drawn
 // in it, and tst_rings checks both.
 namespace layout {
@@ -26,9 +27,10 @@ inline constexpr QPointF kU1(190, 290);   // the 40-pin counter and timer
 inline constexpr double kU1Rows = 90;
 inline QPointF U1Pin(int pin) { return DipPin(kU1, 20, kU1Rows, kPitch, pin); }
 
-// Sixteen-pin chips: the address comparator and the interrupt driver.
+// Sixteen-pin chips: the address comparator, the interrupt driver and the A/D converter whose
+// readings the settings program's calibration shows.
 inline constexpr double kDip16Rows = 45;
-inline constexpr QPointF kU2(308, 185), kU3(430, 300);
+inline constexpr QPointF kU2(308, 185), kU3(430, 300), kU4(440, 170);
 inline QPointF Dip16Pin(QPointF centre, int pin) { return DipPin(centre, 8, kDip16Rows, kPitch, pin); }
 
 // A4..A9, index 0..5 from the top: two pins side by side.
@@ -40,17 +42,20 @@ inline QPointF InterruptPin(int index, int lower) { return {110.0 + index * 40, 
 inline constexpr RingedPart kRingedParts[] = {
     {"BaseHighlight", QRectF(285, 262, 54, 121)}, // A4..A9
     {"IrqHighlight", QRectF(90, 495, 200, 62)},   // IRQ3..IRQ7
+    {"CalibHighlight", QRectF(405, 100, 70, 140)}, // U4, the A/D converter
 };
 
 // The pins drawn in each ringed area.
 inline QList<RingedPins> PinsOfRingedParts()
 {
-    QList<QPointF> address, interrupt;
+    QList<QPointF> address, interrupt, converter;
     for (int index = 0; index < 6; ++index)
         address += {AddressPin(index, 0), AddressPin(index, 1)};
     for (int index = 0; index < 5; ++index)
         interrupt += {InterruptPin(index, 0), InterruptPin(index, 1)};
-    return {{"BaseHighlight", address}, {"IrqHighlight", interrupt}};
+    for (int pin = 1; pin <= 16; ++pin)
+        converter += Dip16Pin(kU4, pin);
+    return {{"BaseHighlight", address}, {"IrqHighlight", interrupt}, {"CalibHighlight", converter}};
 }
 
 } // namespace layout

@@ -34,6 +34,7 @@ void DrawParts(Layers layers, Caps caps)
     DrawDip(layers, {kU1, 20, kU1Rows, kPitch, {QStringLiteral("KESTRANE"), QStringLiteral("KQ7741-CT"), QStringLiteral("9712   PHILIPPINES")}, 7.5});
     DrawDip(layers, {kU2, 8, kDip16Rows, kPitch, {QStringLiteral("K74C688N"), QStringLiteral("9708")}, 5});
     DrawDip(layers, {kU3, 8, kDip16Rows, kPitch, {QStringLiteral("K74HC125"), QStringLiteral("9710")}, 5});
+    DrawDip(layers, {kU4, 8, kDip16Rows, kPitch, {QStringLiteral("K7109CPL"), QStringLiteral("9709")}, 5});
 
     // A4..A7 fitted, A8 and A9 off: the card's factory base address; interrupt 5.
     const bool delivered = caps == Caps::AsDelivered;
