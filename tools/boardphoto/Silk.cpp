@@ -29,4 +29,15 @@ void Outline(QPainter& p, const QRectF& box)
     p.drawRect(box);
 }
 
+void BusConnectors(QPainter& p, double p2FirstPinX)
+{
+    Text(p, {68, 70}, QStringLiteral("P2"), 11);
+    Text(p, {p2FirstPinX, 94}, QStringLiteral("1"), 6);
+    Outline(p, QRectF(86, 56.5, 392.5, 32));
+
+    Text(p, {557, 91}, QStringLiteral("J1"), 11);
+    Text(p, {535, 110}, QStringLiteral("1"), 6);
+    Text(p, {531, 262}, QStringLiteral("PC/104"), 7.5, true, -90);
+}
+
 } // namespace silk

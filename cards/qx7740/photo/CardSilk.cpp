@@ -9,13 +9,7 @@ namespace card {
 
 void DrawSilk(QPainter& p)
 {
-    silk::Text(p, {68, 70}, QStringLiteral("P2"), 11);
-    silk::Text(p, {kP2.firstX, 94}, QStringLiteral("1"), 6);
-    silk::Outline(p, QRectF(86, 56.5, 392.5, 32));
-
-    silk::Text(p, {557, 91}, QStringLiteral("J1"), 11);
-    silk::Text(p, {535, 110}, QStringLiteral("1"), 6);
-    silk::Text(p, {531, 262}, QStringLiteral("PC/104"), 7.5, true, -90);
+    silk::BusConnectors(p, kP2.firstX);
 
     silk::Text(p, {kU1.x(), 452}, QStringLiteral("U1"), 7);
     silk::Outline(p, QRectF(134, 133, 112, 314));
