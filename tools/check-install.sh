@@ -18,7 +18,7 @@ fail() { echo "check-install: $*" >&2; exit 1; }
 # The files an installation holds, relative to its prefix.
 expected_files() {
     echo bin/qx7700-setup
-    echo lib/qx7700-setup/modules/qx7700-print.so
+    echo lib/qx7700-setup/modules/setup-print.so
     echo lib/qx7700-setup/modules/qx7700-window.so
     echo share/applications/$id.desktop
     echo share/metainfo/$id.metainfo.xml
