@@ -1,6 +1,7 @@
 #include "platform/PointerOnWindow.h"
 
 #include "platform/FrameExtents.h"
+#include "platform/NativeWindow.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -64,7 +65,8 @@ std::optional<PointerOnWindow> AskTheXServer(QWidget* window, QRect outerAroundC
     if (!x11 || !x11->connection() || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
     xcb_connection_t* connection = x11->connection();
-    const auto cookie = xcb_query_pointer(connection, xcb_window_t(window->winId()));
+    const auto id = xcb_window_t(NativeWindow(window));
+    const auto cookie = xcb_query_pointer(connection, id);
     const XReply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(connection, cookie, nullptr), &free);
     if (!reply || !reply->same_screen)
         return std::nullopt;
@@ -74,7 +76,7 @@ std::optional<PointerOnWindow> AskTheXServer(QWidget* window, QRect outerAroundC
     PointerOnWindow pointer;
     pointer.pos = QPoint(reply->root_x, reply->root_y);
     pointer.inClientArea = window->rect().contains(inWindow);
-    pointer.overWindow = outerAroundClient.contains(inWindow) || OnFrameOrItsBands(connection, xcb_window_t(window->winId()), pointer.pos);
+    pointer.overWindow = outerAroundClient.contains(inWindow) || OnFrameOrItsBands(connection, id, pointer.pos);
     pointer.buttonHeld = (reply->mask & kButtons) != 0;
     return pointer;
 }
