@@ -49,8 +49,11 @@ bool OnFrameOrItsBands(xcb_connection_t* connection, xcb_window_t client, QPoint
         return true;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const XReply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr), &free);
-    if (!pointer || pointer->child == XCB_WINDOW_NONE || pointer->child == frame)
+    if (!pointer || pointer->child == XCB_WINDOW_NONE)
         return false;
+    // The pointer went on moving since it was read: it has come onto the frame by now.
+    if (pointer->child == frame)
+        return true;
     const XReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, pointer->child), nullptr), &free);
     if (!attributes || attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY)
