@@ -1,6 +1,7 @@
 #include "platform/PointerOnWindow.h"
 
 #include "platform/FrameExtents.h"
+#include "platform/NativeWindow.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -48,8 +49,11 @@ bool OnFrameOrItsBands(xcb_connection_t* connection, xcb_window_t client, QPoint
         return true;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const XReply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr), &free);
-    if (!pointer || pointer->child == XCB_WINDOW_NONE || pointer->child == frame)
+    if (!pointer || pointer->child == XCB_WINDOW_NONE)
         return false;
+    // The pointer went on moving since it was read: it has come onto the frame by now.
+    if (pointer->child == frame)
+        return true;
     const XReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, pointer->child), nullptr), &free);
     if (!attributes || attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY)
@@ -64,7 +68,8 @@ std::optional<PointerOnWindow> AskTheXServer(QWidget* window, QRect outerAroundC
     if (!x11 || !x11->connection() || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
     xcb_connection_t* connection = x11->connection();
-    const auto cookie = xcb_query_pointer(connection, xcb_window_t(window->winId()));
+    const auto id = xcb_window_t(NativeWindow(window));
+    const auto cookie = xcb_query_pointer(connection, id);
     const XReply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(connection, cookie, nullptr), &free);
     if (!reply || !reply->same_screen)
         return std::nullopt;
@@ -74,7 +79,7 @@ std::optional<PointerOnWindow> AskTheXServer(QWidget* window, QRect outerAroundC
     PointerOnWindow pointer;
     pointer.pos = QPoint(reply->root_x, reply->root_y);
     pointer.inClientArea = window->rect().contains(inWindow);
-    pointer.overWindow = outerAroundClient.contains(inWindow) || OnFrameOrItsBands(connection, xcb_window_t(window->winId()), pointer.pos);
+    pointer.overWindow = outerAroundClient.contains(inWindow) || OnFrameOrItsBands(connection, id, pointer.pos);
     pointer.buttonHeld = (reply->mask & kButtons) != 0;
     return pointer;
 }

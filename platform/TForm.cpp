@@ -1,6 +1,7 @@
 #include "platform/TForm.h"
 
 #include "platform/ExceptionGuard.h"
+#include "platform/FocusClaim.h"
 #include "platform/FollowPalette.h"
 #include "platform/FrameExtents.h"
 #include "platform/InstalledFace.h"
@@ -32,6 +33,7 @@ std::vector<TForm*>& AllForms()
 TForm::TForm(TComponent* owner)
     : TComponent(owner)
     , client_(new QWidget(this))
+    , focusClaim_(new FocusClaim(this))
 {
     AllForms().push_back(this);
     auto* layout = new QVBoxLayout(this);
@@ -234,10 +236,8 @@ void TForm::Show()
 
 void TForm::SetFocus()
 {
-    if (!isVisible())
-        return;
-    raise();
-    activateWindow();
+    if (isVisible())
+        focusClaim_->Claim();
 }
 
 void TForm::FocusControl(QWidget* control)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class FocusClaim;
 class TMainMenu;
 
 enum TCloseAction { caNone, caHide };
@@ -101,7 +102,8 @@ public:
     void Show();
     // Runs OnClose, which may keep the window open by setting the action to caNone.
     void Close() { close(); }
-    // Makes a shown window the active window, its active control taking the focus.
+    // Makes a shown window the active window, its active control taking the focus, and keeps
+    // it so against the window manager's handing the focus on (FocusClaim.h).
     void SetFocus();
     // Makes control the window's active control: the focus goes to it, or to the first
     // control inside it that takes the focus, and the window becomes the active one.
@@ -139,6 +141,7 @@ private:
     void FitToFrameOnce();
 
     QWidget* client_;
+    FocusClaim* focusClaim_;
     TComponentRef<TMainMenu> menu_;
     QString fontName_;
     TColor color_ = clBtnFace;

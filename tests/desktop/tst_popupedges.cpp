@@ -14,6 +14,8 @@ constexpr int kLongestPause = 500;
 constexpr int kAtOnce = 400;
 // A rest on a frame that is more than a pause.
 constexpr int kRestOnTheFrame = 700;
+// How far from a frame's edge a pointer is beside the window, beyond any resize band.
+constexpr int kBesideTheFrame = 40;
 
 // In the photograph's coordinates: the Output Channel ring's centre, and the row through the
 // middle of the Analog Outputs ring.
@@ -70,7 +72,9 @@ class TestPopupEdges : public QObject {
     // a repaint a moment after it.
     QImage idleChannelRing;
 
-    QRect ChannelRingArea() const { return QRect(photograph + QPoint(41, 316), QSize(170, 25)); }
+    // The ring's right half: the Analog Outputs popup opens below its left end, and the shadow
+    // a compositing manager draws around that popup reaches over the ring's lower-left corner.
+    QRect ChannelRingArea() const { return QRect(photograph + QPoint(41 + 85, 316), QSize(85, 25)); }
 
     QPoint Parked() const { return screen.bottomRight() - QPoint(5, 5); }
 
@@ -247,7 +251,10 @@ private slots:
         if (onto == "desktop") {
             away = QPoint(screen.right() - 5, screen.top() + 5);
         } else if (onto == "program") {
-            other.start("xmessage", {"-geometry", QString("+%1+%2").arg(outer.right() + 20).arg(outer.top() + 40), "Another program"});
+            // It takes no focus as it opens: KWin hides a program's tool windows while another
+            // program is active, and a pointer passing over a window activates nothing.
+            other.start("xmessage", {"-xrm", "*input: false", "-geometry", QString("+%1+%2").arg(outer.right() + 20).arg(outer.top() + 40),
+                                     "Another program"});
             QString window;
             QVERIFY(WaitFor([&] { return !(window = FindWindow("xmessage")).isEmpty(); }));
             away = ClientRect(window).center();
@@ -267,7 +274,8 @@ private slots:
 
     // On the way from the Output Channel ring into its popup's lower left, the pointer stops and
     // jiggles two pixels toward the popup and back: on the Analog Outputs ring, which that way
-    // crosses below the maximised main window's photograph, or beside the popup. Half a
+    // crosses below the maximised main window's photograph, or beside the popup, short of the
+    // bands outside the frame where KWin and mutter resize a window (which are the popup's). Half a
     // second after its last headway, give or take a look at the screen, the follow ends: the
     // popup closes and its ring goes back to its idle look, and the ring the pointer stays on
     // opens its own popup.
@@ -290,7 +298,7 @@ private slots:
         const QPoint arrival(client.left() + 30, client.bottom() - 30);
         const QPoint frameReached = PartWay(ring, arrival, qreal(outer.left() - ring.x()) / (arrival.x() - ring.x()));
         const QPoint stop = onARing ? PartWay(ring, arrival, qreal(photograph.y() + kOutputsRingMiddle - ring.y()) / (arrival.y() - ring.y()))
-                                    : PartWay(ring, frameReached, 0.9);
+                                    : PartWay(ring, frameReached, 1.0 - qreal(kBesideTheFrame) / (frameReached.x() - ring.x()));
         QVERIFY2(QRect(ring, frameReached).contains(stop), "the pointer stops on its way");
 
         Glide(ring, stop, 400);

@@ -281,18 +281,19 @@ private slots:
         QTest::addColumn<QString>("platformTheme");
         QTest::addColumn<QStringList>("slip");  // typed into the address box first
         QTest::addColumn<QStringList>("opening");
+        QTest::addColumn<QString>("lastKeyTo"); // the window the last key waits for, if any
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("closing");
         const QStringList none;
         const QStringList save{"alt+f", "Down", "Return"};
-        QTest::newRow("Save dialog") << "" << none << save << "Save Settings Sheet" << QStringList{"Escape"};
+        QTest::newRow("Save dialog") << "" << none << save << "" << "Save Settings Sheet" << QStringList{"Escape"};
         QTest::newRow("the desktop's own Save dialog")
-            << "gtk3" << none << save << "Save Settings Sheet" << QStringList{"Escape"};
-        QTest::newRow("message box") << "" << QStringList{"3", "F", "O"} << save << "Setup" << QStringList{"Return"};
-        QTest::newRow("print dialog") << "" << none << QStringList{"ctrl+p"} << "Print Settings Sheet"
+            << "gtk3" << none << save << "" << "Save Settings Sheet" << QStringList{"Escape"};
+        QTest::newRow("message box") << "" << QStringList{"3", "F", "O"} << save << "" << "Setup" << QStringList{"Return"};
+        QTest::newRow("print dialog") << "" << none << QStringList{"ctrl+p"} << "" << "Print Settings Sheet"
                                       << QStringList{"Escape"};
-        QTest::newRow("the print dialog's printer properties")
-            << "" << none << QStringList{"ctrl+p", "alt+r"} << "Printer Properties" << QStringList{"Escape", "Escape"};
+        QTest::newRow("the print dialog's printer properties") << "" << none << QStringList{"ctrl+p", "alt+r"} << "Print Settings Sheet"
+                                                               << "Printer Properties" << QStringList{"Escape", "Escape"};
     }
 
     void dialogsStandAboveThePopups()
@@ -300,6 +301,7 @@ private slots:
         QFETCH(QString, platformTheme);
         QFETCH(QStringList, slip);
         QFETCH(QStringList, opening);
+        QFETCH(QString, lastKeyTo);
         QFETCH(QString, caption);
         QFETCH(QStringList, closing);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -313,7 +315,17 @@ private slots:
         for (const QString& popup : kPopups)
             popups << FindWindow(popup);
 
-        Keys(opening);
+        if (lastKeyTo.isEmpty()) {
+            Keys(opening);
+        } else {
+            // A key sent before the window that takes it has opened goes to the one below.
+            Keys(opening.mid(0, opening.size() - 1));
+            QVERIFY(WaitFor([&] {
+                const QString window = FindWindow(lastKeyTo);
+                return !window.isEmpty() && ActiveWindow() == window;
+            }));
+            Keys({opening.last()});
+        }
         QString dialog;
         QVERIFY2(WaitFor([&] {
                      const QStringList found = FindWindows(caption);

@@ -66,8 +66,11 @@ fail() {
     exit 1
 }
 
-setsid "${command[@]}" </dev/null >"$log" 2>&1 &
-wm=$!
+start_manager() {
+    setsid "${command[@]}" </dev/null >>"$log" 2>&1 &
+    wm=$!
+}
+start_manager
 
 # A manager manages windows once its check window carries its name; the work area, where it
 # sets one, is among the last things it sets up before that (a program started earlier gets no
@@ -79,9 +82,17 @@ managing() {
     xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q "= \"$name\"" || return 1
     [ -z "$workarea" ] || xprop -root _NET_WORKAREA 2>/dev/null | grep -q '_NET_WORKAREA(CARDINAL)'
 }
+# A session starts its manager again when it crashes on the way up (mutter and KWin now and
+# then do on a busy machine); one that ends twice cannot start.
+restarted=
 for _ in $(seq 1200); do
     managing && break
-    kill -0 "$wm" 2>/dev/null || fail "$manager ended before it managed any window"
+    if ! kill -0 "$wm" 2>/dev/null; then
+        [ -z "$restarted" ] || fail "$manager ended twice before it managed any window"
+        restarted=yes
+        end_process_group "$wm"
+        start_manager
+    fi
     sleep 0.05
 done
 managing || fail "$manager did not manage windows within 60 s"

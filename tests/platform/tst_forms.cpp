@@ -144,6 +144,51 @@ private slots:
         QTRY_COMPARE(log, (QStringList{"first on", "first off"}));
     }
 
+    // Given the focus as the window that had it hides, a form takes it back once from a window
+    // manager that hands it on to the main window afterwards; not after a key press, and not
+    // when the window that had the focus is still shown (the change is the program's own).
+    void setFocusHoldsAgainstTheFocusHandedOn_data()
+    {
+        QTest::addColumn<bool>("hideTheFocused");
+        QTest::addColumn<bool>("keyPressed");
+        QTest::addColumn<bool>("takenBack");
+        QTest::newRow("handed on from a hidden window") << true << false << true;
+        QTest::newRow("a key pressed in between") << true << true << false;
+        QTest::newRow("the focused window still shown") << false << false << false;
+    }
+
+    void setFocusHoldsAgainstTheFocusHandedOn()
+    {
+        QFETCH(bool, hideTheFocused);
+        QFETCH(bool, keyPressed);
+        QFETCH(bool, takenBack);
+        TForm main(nullptr);
+        TForm popup(nullptr);
+        TForm help(nullptr);
+        main.Show();
+        popup.Show();
+        help.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        if (hideTheFocused)
+            help.hide();
+        popup.SetFocus();
+        QTRY_COMPARE(QApplication::activeWindow(), &popup);
+        if (keyPressed)
+            QTest::keyClick(&popup, Qt::Key_Shift);
+
+        bool mainHadIt = false;
+        const auto seen = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                                  [&](QWindow* window) { mainHadIt |= window == main.windowHandle(); });
+        main.activateWindow();
+        QTRY_VERIFY(mainHadIt);
+        disconnect(seen);
+        QTRY_COMPARE(QApplication::activeWindow(), takenBack ? static_cast<QWidget*>(&popup) : &main);
+        // Whatever answer is still on its way has arrived.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), takenBack ? static_cast<QWidget*>(&popup) : &main);
+    }
+
     // The focus goes to the first control inside that takes it, or to the control itself.
     void focusControl()
     {
