@@ -27,7 +27,7 @@ function(qx_add_card name)
   file(READ ${folder}/description.json description_json)
   string(JSON window_class GET "${description_json}" 0 class)
 
-  # The card's facts (app/CardFacts.h), on Qt Core alone, and what its main window takes from its
+  # The card's facts (jumpers/CardFacts.h), on Qt Core alone, and what its main window takes from its
   # description: the window's class over the generic main window (app/TCardForm.h), with a field
   # for each component, its rows' parts and its handler table. The build checks the facts and the
   # description against each other; a fault fails it, naming its place.

@@ -28,6 +28,12 @@ const KindMenuRow& KindMenuOf(THighlightType type)
     return rows[std::min<std::size_t>(type, std::size(rows) - 1)];
 }
 
+// The first kind menu of the kind on the menu bar, or null.
+TMenuItem* KindMenu(TMainMenu& menu, THighlightType type)
+{
+    return ItemCaptioned(*menu.Items(), QString::fromLatin1(KindMenuOf(type).caption));
+}
+
 } // namespace
 
 TMenuItem* ItemCaptioned(const TMenuItem& menu, const QString& caption)
@@ -38,10 +44,6 @@ TMenuItem* ItemCaptioned(const TMenuItem& menu, const QString& caption)
     return nullptr;
 }
 
-TMenuItem* KindMenu(TMainMenu& menu, THighlightType type)
-{
-    return ItemCaptioned(*menu.Items(), QString::fromLatin1(KindMenuOf(type).caption));
-}
 
 TMenuItem* MakeKindMenu(TMainMenu& menu, THighlightType type)
 {

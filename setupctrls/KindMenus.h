@@ -11,8 +11,6 @@ class TMenuItem;
 // highlight, each holding an item for every group of highlights of its kind, captioned with
 // the group's title.
 
-// The first kind menu of the kind on the menu bar, or null.
-TMenuItem* KindMenu(TMainMenu& menu, THighlightType type);
 // The kind menu of the kind, made and put in its place on the menu bar when there is none:
 // before the first of the kind menus and Help that follow it, or at the bar's end.
 TMenuItem* MakeKindMenu(TMainMenu& menu, THighlightType type);

@@ -384,10 +384,8 @@ void TBoardHighlight::AddMenuItems()
 {
     if (!menu_)
         return;
-    if (const TMenuItem* kindMenu = KindMenu(*menu_, highlightType_); kindMenu && ItemCaptioned(*kindMenu, title_))
-        return;
     TMenuItem* kindMenu = MakeKindMenu(*menu_, highlightType_);
-    if (title_.isEmpty())
+    if (title_.isEmpty() || ItemCaptioned(*kindMenu, title_))
         return;
     TComponent* owner = menu_->Owner();
     auto* item = new TMenuItem(owner);

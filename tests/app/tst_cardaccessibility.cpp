@@ -4,40 +4,17 @@
 // The jumpers' names come from the card's facts, the words heard from its description.
 #include "app/TCardForm.h"
 #include "jumpers/CardFacts.h"
-#include "setupctrls/Accessibility.h"
 #include "setupctrls/TBoardHighlight.h"
 #include "setupctrls/TBoardImage.h"
 #include "setupctrls/TPopupForm.h"
 #include "setupctrls/TTwoJumper.h"
+#include "tests/AnnouncedChanges.h"
 #include "tests/ParkedPointer.h"
 #include "tests/TestMain.h"
 
-#include <QAccessible>
 #include <memory>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
-
-// The jumpers whose checked state was announced, by their accessible names, in order.
-QStringList announced;
-
-void RecordCheckedChanges(QAccessibleEvent* event)
-{
-    if (event->type() != QAccessible::StateChanged)
-        return;
-    if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked)
-        announced << event->accessibleInterface()->text(QAccessible::Name);
-}
-
-QAccessibleInterface* Accessible(QObject* object)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-    if (!accessible)
-        qFatal("no accessible interface");
-    return accessible;
-}
 
 // An address typed into each card's box, and the jumpers whose caps it changes from the card's
 // start, in the row's order.
@@ -68,21 +45,13 @@ class TestCardAccessibility : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        InstallAccessibility();
-        QAccessible::installUpdateHandler(RecordCheckedChanges);
-        // Events reach the update handler only while accessibility is active; without an
-        // assistive technology listening, only the platform can make it so.
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        QVERIFY(QAccessible::isActive());
-    }
+    void initTestCase() { ListenAsAScreenReader(); }
 
     void init()
     {
         ParkPointer();
         window = CreateCardWindow();
-        announced.clear();
+        AnnouncedChanges().clear();
     }
 
     void cleanup() { window.reset(); }
@@ -107,7 +76,7 @@ private slots:
         if (typed == std::end(kTyped))
             QSKIP("no expected words for this card");
         window->TypeAddress(typed->typed);
-        QCOMPARE(announced, typed->announced);
+        QCOMPARE(AnnouncedChanges(), typed->announced);
     }
 
     // A one-of row's rule pulls the cap that was fitted; both changes are heard.
@@ -119,14 +88,14 @@ private slots:
             const auto fitted = std::find_if(jumpers.begin(), jumpers.end(), [](const TTwoJumper* j) { return j->Closed(); });
             QVERIFY(fitted != jumpers.end());
             const std::size_t chosen = fitted == jumpers.begin() ? 1 : 0;
-            announced.clear();
+            AnnouncedChanges().clear();
             Accessible(jumpers[chosen])->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
             QVERIFY(jumpers[chosen]->Closed());
             QVERIFY(!(*fitted)->Closed());
             QStringList expected{JumperName(row, int(chosen)), JumperName(row, int(fitted - jumpers.begin()))};
             expected.sort();
-            announced.sort();
-            QCOMPARE(announced, expected);
+            AnnouncedChanges().sort();
+            QCOMPARE(AnnouncedChanges(), expected);
         }
     }
 

@@ -57,6 +57,22 @@ QByteArray Replaced(QByteArray text, const QByteArray& from, const QByteArray& t
     return text.replace(from, to);
 }
 
+// The card calibrating: its calibration as card.json names it, and the entries it names.
+QByteArray Calibrating(const QByteArray& calibration)
+{
+    return Replaced(kCard, "}]}]\n}", "}]}],\n    \"calibration\": " + calibration + "\n}");
+}
+
+const QByteArray kCalibration = R"({"supporter": "Sup", "displays": [{"list": "Results", "button": "Run", "hidden": "Note"}]})";
+
+QByteArray CalibratingDescription(const QByteArray& description = kDescription)
+{
+    return Replaced(description, "    {\"name\": \"Other\"", R"(    {"name": "Results", "class": "TListBox", "parent": "Form"},
+    {"name": "Run", "class": "TButton", "parent": "Form", "events": {"OnClick": "CalibStartClick"}},
+    {"name": "Note", "class": "TLabel", "parent": "Form"},
+    {"name": "Other")");
+}
+
 QString FaultOf(const std::function<void()>& step)
 {
     try {
@@ -134,6 +150,71 @@ private slots:
                                             << "Card facts: oneOfRows 2, option: \"channel\" is another row's option too";
         QTest::newRow("reserved not a list") << QByteArray("\"reserved\": [{\"number\": 1, \"use\": \"the sensor\"}]")
                                              << QByteArray("\"reserved\": 1") << "Card facts: oneOfRows 1, reserved: no list";
+    }
+
+    // A calibration names its supporter and at least one display, each with a list and a button.
+    void faultsOfTheCalibration_data()
+    {
+        QTest::addColumn<QByteArray>("calibration");
+        QTest::addColumn<QString>("fault");
+
+        QTest::newRow("no object") << QByteArray("[]") << "Card facts: calibration: no object";
+        QTest::newRow("no supporter") << QByteArray(R"({"displays": [{"list": "Results", "button": "Run"}]})")
+                                      << "Card facts: calibration, supporter: not given";
+        QTest::newRow("no display") << QByteArray(R"({"supporter": "Sup", "displays": []})")
+                                    << "Card facts: calibration, displays: no list of displays";
+        QTest::newRow("display without a button") << QByteArray(R"({"supporter": "Sup", "displays": [{"list": "Results"}]})")
+                                                  << "Card facts: calibration, displays 1, button: not given";
+        QTest::newRow("display of another kind") << QByteArray(R"({"supporter": "Sup", "displays": [{"list": "Results", "button": "Run", "note": "Note"}]})")
+                                                 << "Card facts: calibration, displays 1, note: no member of this kind";
+    }
+
+    void faultsOfTheCalibration()
+    {
+        QFETCH(QByteArray, calibration);
+        QTEST(FaultOf([&] { ParseCardFile(Calibrating(calibration)); }), "fault");
+    }
+
+    // The calibration's entries are of the kinds it works with, the hidden note any entry.
+    void calibrationShownOtherwise_data()
+    {
+        QTest::addColumn<QByteArray>("calibration");
+        QTest::addColumn<QString>("fault");
+
+        QTest::newRow("supporter of another class") << Replaced(kCalibration, "\"Sup\"", "\"Board\"")
+                                                    << "Board description: Board: a TBoardImage, where the card's facts want a TSetupSupporter";
+        QTest::newRow("list of another class") << Replaced(kCalibration, "\"Results\"", "\"Note\"")
+                                               << "Board description: Note: a TLabel, where the card's facts want a TListBox";
+        QTest::newRow("button of another class") << Replaced(kCalibration, "\"Run\"", "\"Note\"")
+                                                 << "Board description: Note: a TLabel, where the card's facts want a TButton";
+        QTest::newRow("no such note") << Replaced(kCalibration, "\"hidden\": \"Note\"", "\"hidden\": \"Gone\"")
+                                      << "Board description: Gone: no such entry, which the card's facts name";
+        QTest::newRow("no note at all") << Replaced(kCalibration, ", \"hidden\": \"Note\"", "") << QString();
+    }
+
+    void calibrationShownOtherwise()
+    {
+        QFETCH(QByteArray, calibration);
+        QTEST(FaultOf([&] { CheckDescriptionShows(ParseCardFile(Calibrating(calibration)), ParseDescription(CalibratingDescription())); }),
+              "fault");
+    }
+
+    // The calibration's handlers are bound by their own names, beside the window's, with the
+    // entries card.json names; a window's own handler of such a name is not looked for.
+    void windowTakesTheCalibration()
+    {
+        const WindowSource window = WriteWindowSource(ParseCardFile(Calibrating(kCalibration)), ParseDescription(CalibratingDescription()));
+        for (const char* line : {
+                 "#include \"window/DriverCalibration.h\"",
+                 "handlers.insert(DriverCalibrationHandlers(*this, {u\"Sup\"_s, {{u\"Results\"_s, u\"Run\"_s, u\"Note\"_s}}}, JumperedBaseAddress(*this)));",
+                 "{u\"QuitClick\"_s, handler(&TMainForm::QuitClick)},",
+             })
+            QVERIFY2(window.source.contains(line), line);
+        QVERIFY(!window.source.contains("CalibStartClick"));
+
+        const WindowSource without = WriteWindowSource(ParseCardFile(kCard), ParseDescription(CalibratingDescription()));
+        QVERIFY(without.source.contains("{u\"CalibStartClick\"_s, handler(&TMainForm::CalibStartClick)},"));
+        QVERIFY(!without.source.contains("DriverCalibration"));
     }
 
     void faultsOfTheFacts()

@@ -1,35 +1,12 @@
 #include "cards/qx7700/TMainForm.h"
-#include "setupctrls/Accessibility.h"
 #include "setupctrls/TPopupForm.h"
+#include "tests/AnnouncedChanges.h"
 #include "tests/ParkedPointer.h"
 #include "tests/TestMain.h"
 
-#include <QAccessible>
 #include <memory>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
-
-// The jumpers whose checked state was announced, by their accessible names, in order.
-QStringList announced;
-
-void RecordCheckedChanges(QAccessibleEvent* event)
-{
-    if (event->type() != QAccessible::StateChanged)
-        return;
-    if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked)
-        announced << event->accessibleInterface()->text(QAccessible::Name);
-}
-
-QAccessibleInterface* Accessible(QObject* object)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-    if (!accessible)
-        qFatal("no accessible interface");
-    return accessible;
-}
 
 // Replaces the whole text in one edit, as pasting does, so no prefix of it is seen on the way.
 void Type(TEdit* edit, const QString& text)
@@ -46,21 +23,13 @@ class TestAccessibility : public QObject {
     std::unique_ptr<TMainForm> form;
 
 private slots:
-    void initTestCase()
-    {
-        InstallAccessibility();
-        QAccessible::installUpdateHandler(RecordCheckedChanges);
-        // Events reach the update handler only while accessibility is active; without an
-        // assistive technology listening, only the platform can make it so.
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        QVERIFY(QAccessible::isActive());
-    }
+    void initTestCase() { ListenAsAScreenReader(); }
 
     void init()
     {
         ParkPointer();
         form = std::make_unique<TMainForm>(nullptr);
-        announced.clear();
+        AnnouncedChanges().clear();
     }
 
     void cleanup()
@@ -132,7 +101,7 @@ private slots:
     void typingAnAddressAnnouncesTheJumpersThatChanged()
     {
         Type(form->BaseEdit, "2A8");
-        QCOMPARE(announced, (QStringList{"A3", "A5", "A7", "A8"}));
+        QCOMPARE(AnnouncedChanges(), (QStringList{"A3", "A5", "A7", "A8"}));
         QVERIFY(!Accessible(form->BaseJumper3)->state().checked);
         QVERIFY(Accessible(form->BaseJumper8)->state().checked);
         QVERIFY(Accessible(form->BaseJumper4)->state().checked);
@@ -157,7 +126,7 @@ private slots:
             accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(accessible->state().checked);
         QCOMPARE(form->BaseEdit->Text(), QString("100"));
-        QCOMPARE(announced, QStringList{"A9"});
+        QCOMPARE(AnnouncedChanges(), QStringList{"A9"});
     }
 
     // The channel panel's one-of-many rule pulls the other cap; that is announced too.
@@ -166,14 +135,14 @@ private slots:
         Accessible(form->OneOfJumpers(0)[5])->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(form->OneOfJumpers(0)[5]->Closed());
         QVERIFY(!form->OneOfJumpers(0)[0]->Closed());
-        announced.sort();
-        QCOMPARE(announced, (QStringList{"CH0", "CH5"}));
+        AnnouncedChanges().sort();
+        QCOMPARE(AnnouncedChanges(), (QStringList{"CH0", "CH5"}));
     }
 
     void settingAnEqualStateAnnouncesNothing()
     {
         form->BaseJumper3->SetClosed(true);
-        QVERIFY(announced.isEmpty());
+        QVERIFY(AnnouncedChanges().isEmpty());
     }
 
     void ringIsAButtonThatOpensItsPopup()
